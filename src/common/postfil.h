@@ -1,0 +1,40 @@
+// The settings files: fixed-length records read in place and replaced whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lönvimra {
+
+// A failure the program cannot go on after (a settings file that cannot be
+// created or read). The front-end shows the text and ends the program.
+struct Programslut : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A save that did not reach the disk. The old file is still whole; the text
+// is the system's own explanation, shown to the user.
+struct Sparfel : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads `längd` bytes from `position` of the file. A missing file is created
+// empty and nothing is written into it; bytes beyond the end of a short file
+// read as zero. Throws Programslut when the file cannot be opened or read.
+std::vector<std::uint8_t> läsPost(const std::filesystem::path& fil,
+                                  std::size_t position, std::size_t längd);
+
+// Replaces the file with `innehåll` in one step: the bytes go to a new file
+// beside it, are flushed to the disk, and the new file is renamed over the
+// old one. Throws Sparfel, leaving the old file untouched, on any failure.
+void sparaFil(const std::filesystem::path& fil,
+              const std::vector<std::uint8_t>& innehåll);
+
+// The system's text for an errno value.
+std::string systemtext(int fel);
+
+}  // namespace lönvimra

@@ -1,0 +1,56 @@
+#include "settings/ModulFack.h"
+
+#include "common/binär.h"
+#include "common/postfil.h"
+#include "common/tal.h"
+#include "settings/Inställningsfil.h"
+#include "startup/Program.h"
+
+namespace lönvimra {
+
+namespace {
+constexpr const char* Filnamn = "Fack.lvi";
+}
+
+std::vector<std::uint8_t> kodaFack(const FackPost& post) {
+  std::vector<std::uint8_t> b(FackPostlängd, 0);
+  skrivSingel(&b[0], post.FackProcent);
+  skrivSingel(&b[4], post.VVKAvgift);
+  skrivSingel(&b[8], post.Timfaktor);
+  return b;
+}
+
+FackPost avkodaFack(const std::vector<std::uint8_t>& b) {
+  FackPost post;
+  post.FackProcent = läsSingel(&b[0]);
+  post.VVKAvgift = läsSingel(&b[4]);
+  post.Timfaktor = läsSingel(&b[8]);
+  return post;
+}
+
+void ModulFack::LäsFack() {
+  static_cast<FackPost&>(*this) = avkodaFack(läsPost(p_.fil(Filnamn), 0, FackPostlängd));
+  VisaFack();
+}
+
+bool ModulFack::SparaFack() { return sparaInställningar(p_, Filnamn, kodaFack(*this)); }
+
+bool ModulFack::HämtaFack() {
+  const FackPost före = *this;
+  auto& f = p_.ÄndraFack;
+  FackProcent = omvandlaKontrollerad(f.k("txtÄndraFackavgift").text());
+  VVKAvgift = omvandlaKontrollerad(f.k("txtÄndraVVK").text());
+  Timfaktor = omvandlaKontrollerad(f.k("txtTimfaktor").text());
+  if (SparaFack()) return true;
+  static_cast<FackPost&>(*this) = före;  // what is not on disk is not stored
+  return false;
+}
+
+void ModulFack::VisaFack() {
+  auto& f = p_.ÄndraFack;
+  f.k("txtÄndraFackavgift").sättText(allmäntFormat(FackProcent));
+  f.k("txtÄndraVVK").sättText(allmäntFormat(VVKAvgift));
+  f.k("txtTimfaktor").sättText(allmäntFormat(Timfaktor));
+}
+
+}  // namespace lönvimra

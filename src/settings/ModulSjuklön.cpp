@@ -1,0 +1,82 @@
+#include "settings/ModulSjuklön.h"
+
+#include <array>
+
+#include "common/binär.h"
+#include "common/postfil.h"
+#include "common/tal.h"
+#include "settings/Inställningsfil.h"
+#include "startup/Program.h"
+
+namespace lönvimra {
+
+namespace {
+constexpr const char* Filnamn = "Sjuk.lvi";
+
+std::array<std::uint8_t SjukPost::*, 4> flaggor() {
+  return {&SjukPost::SjukMedAv, &SjukPost::SjukMedAtt, &SjukPost::SjukMedResultat, &SjukPost::SjukMedÖvertid};
+}
+constexpr std::array<const char*, 4> Kryssrutor = {"chkAV", "chkATT", "chkResult", "chkÖvertid"};
+
+std::array<float SjukPost::*, 3> tal() {
+  return {&SjukPost::ProcentSjuklön, &SjukPost::ProcentVårdBarn, &SjukPost::TimmarHeldag};
+}
+constexpr std::array<const char*, 3> Rutor = {"txtProcentSjuklön", "txtProcentVårdBarn", "txtTimmarHeldag"};
+}  // namespace
+
+std::vector<std::uint8_t> kodaSjuk(const SjukPost& post) {
+  std::vector<std::uint8_t> b(SjukPostlängd, 0);
+  auto f = flaggor();
+  for (std::size_t i = 0; i < f.size(); ++i) b[i] = post.*f[i];
+  auto t = tal();
+  for (std::size_t i = 0; i < t.size(); ++i) skrivSingel(&b[4 + 4 * i], post.*t[i]);
+  return b;
+}
+
+SjukPost avkodaSjuk(const std::vector<std::uint8_t>& b) {
+  SjukPost post;
+  auto f = flaggor();
+  for (std::size_t i = 0; i < f.size(); ++i) post.*f[i] = b[i];
+  auto t = tal();
+  for (std::size_t i = 0; i < t.size(); ++i) post.*t[i] = läsSingel(&b[4 + 4 * i]);
+  return post;
+}
+
+void ModulSjuklön::LäsSjuk() {
+  static_cast<SjukPost&>(*this) = avkodaSjuk(läsPost(p_.fil(Filnamn), 0, SjukPostlängd));
+  VisaSjuk();
+}
+
+bool ModulSjuklön::SparaSjuk() {
+  if (!sparaInställningar(p_, Filnamn, kodaSjuk(*this))) return false;
+  VisaSjuk();
+  return true;
+}
+
+bool ModulSjuklön::HämtaSjuk() {
+  const SjukPost före = *this;
+  auto& f = p_.frmSjuk;
+  auto fl = flaggor();
+  for (std::size_t i = 0; i < fl.size(); ++i)
+    this->*fl[i] = static_cast<std::uint8_t>(f.k(Kryssrutor[i]).värde());
+  auto t = tal();
+  for (std::size_t i = 0; i < t.size(); ++i) this->*t[i] = omvandlaKontrollerad(f.k(Rutor[i]).text());
+  if (SparaSjuk()) return true;
+  static_cast<SjukPost&>(*this) = före;
+  return false;
+}
+
+void ModulSjuklön::VisaSjuk() {
+  auto& f = p_.frmSjuk;
+  auto fl = flaggor();
+  // A damaged file may hold any byte; anything above the greyed state shows
+  // as ticked rather than as a state the check box does not have.
+  for (std::size_t i = 0; i < fl.size(); ++i) {
+    int flagga = this->*fl[i];
+    f.k(Kryssrutor[i]).sättVärde(flagga > 2 ? 1 : flagga);
+  }
+  auto t = tal();
+  for (std::size_t i = 0; i < t.size(); ++i) f.k(Rutor[i]).sättText(allmäntFormat(this->*t[i]));
+}
+
+}  // namespace lönvimra

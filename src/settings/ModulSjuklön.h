@@ -1,0 +1,36 @@
+// The sick-pay rules, in Sjuk.lvi.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace lönvimra {
+
+class Program;
+
+inline constexpr std::size_t SjukPostlängd = 16;
+
+struct SjukPost {
+  // Check-box states: 0 unticked, 1 ticked, 2 greyed.
+  std::uint8_t SjukMedAv = 0, SjukMedAtt = 0, SjukMedResultat = 0, SjukMedÖvertid = 0;
+  float ProcentSjuklön = 0;
+  float ProcentVårdBarn = 0;
+  float TimmarHeldag = 0;
+};
+
+std::vector<std::uint8_t> kodaSjuk(const SjukPost& post);
+SjukPost avkodaSjuk(const std::vector<std::uint8_t>& bytes);
+
+class ModulSjuklön : public SjukPost {
+ public:
+  explicit ModulSjuklön(Program& p) : p_(p) {}
+  void LäsSjuk();
+  bool SparaSjuk();
+  bool HämtaSjuk();
+  void VisaSjuk();
+
+ private:
+  Program& p_;
+};
+
+}  // namespace lönvimra

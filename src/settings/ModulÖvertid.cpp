@@ -1,0 +1,65 @@
+#include "settings/ModulÖvertid.h"
+
+#include <array>
+
+#include "common/binär.h"
+#include "common/postfil.h"
+#include "common/tal.h"
+#include "settings/Inställningsfil.h"
+#include "startup/Program.h"
+
+namespace lönvimra {
+
+namespace {
+constexpr const char* Filnamn = "Overtid.lvi";
+
+// The rates in file order, each with its box on the main window's rate tab.
+std::array<float ÖvertidPost::*, 6> fält() {
+  return {&ÖvertidPost::ÖvMån, &ÖvertidPost::ÖvMånProd, &ÖvertidPost::ÖvFria,
+          &ÖvertidPost::ÖvFriaProd, &ÖvertidPost::ÖvSön, &ÖvertidPost::ÖvSönProd};
+}
+constexpr std::array<const char*, 6> Rutor = {"txtÄndraÖvMån", "txtÄndraÖvMånProd", "txtÄndraÖvFria",
+                                              "txtÄndraÖvFriaProd", "txtÄndraÖvSön", "txtÄndraÖvSönProd"};
+}  // namespace
+
+std::vector<std::uint8_t> kodaÖvertid(const ÖvertidPost& post) {
+  std::vector<std::uint8_t> b(ÖvertidPostlängd, 0);
+  auto f = fält();
+  for (std::size_t i = 0; i < f.size(); ++i) skrivSingel(&b[4 * i], post.*f[i]);
+  return b;
+}
+
+ÖvertidPost avkodaÖvertid(const std::vector<std::uint8_t>& b) {
+  ÖvertidPost post;
+  auto f = fält();
+  for (std::size_t i = 0; i < f.size(); ++i) post.*f[i] = läsSingel(&b[4 * i]);
+  return post;
+}
+
+void ModulÖvertid::LäsÖvertid() {
+  static_cast<ÖvertidPost&>(*this) = avkodaÖvertid(läsPost(p_.fil(Filnamn), 0, ÖvertidPostlängd));
+  VisaÖvertid();
+}
+
+bool ModulÖvertid::SparaÖvertid() {
+  if (!sparaInställningar(p_, Filnamn, kodaÖvertid(*this))) return false;
+  VisaÖvertid();
+  return true;
+}
+
+bool ModulÖvertid::HämtaÖvertid() {
+  const ÖvertidPost före = *this;
+  auto f = fält();
+  for (std::size_t i = 0; i < f.size(); ++i)
+    this->*f[i] = omvandlaKontrollerad(p_.frmLön4.k(Rutor[i]).text());
+  if (SparaÖvertid()) return true;
+  static_cast<ÖvertidPost&>(*this) = före;
+  return false;
+}
+
+void ModulÖvertid::VisaÖvertid() {
+  auto f = fält();
+  for (std::size_t i = 0; i < f.size(); ++i) p_.frmLön4.k(Rutor[i]).sättText(allmäntFormat(this->*f[i]));
+}
+
+}  // namespace lönvimra

@@ -1,0 +1,78 @@
+#include "settings/modulATT.h"
+
+#include "common/binär.h"
+#include "common/postfil.h"
+#include "common/tal.h"
+#include "common/text.h"
+#include "settings/Inställningsfil.h"
+#include "startup/Program.h"
+
+namespace lönvimra {
+
+namespace {
+constexpr const char* Filnamn = "Att.lvi";
+constexpr std::size_t Beloppsstart = AttAntal * AttTextbredd;  // 168
+}  // namespace
+
+std::vector<std::uint8_t> kodaAtt(const AttPost& post) {
+  std::vector<std::uint8_t> b(AttPostlängd, 0);
+  for (std::size_t i = 0; i < AttAntal; ++i) {
+    skrivTextfält(&b[AttTextbredd * i], AttTextbredd, post.AttText[i]);
+    skrivSingel(&b[Beloppsstart + 4 * i], post.AttBelopp[i]);
+  }
+  return b;
+}
+
+AttPost avkodaAtt(const std::vector<std::uint8_t>& b) {
+  AttPost post;
+  for (std::size_t i = 0; i < AttAntal; ++i) {
+    post.AttText[i] = läsFält(&b[AttTextbredd * i], AttTextbredd);
+    post.AttBelopp[i] = läsSingel(&b[Beloppsstart + 4 * i]);
+  }
+  return post;
+}
+
+void ModulATT::LäsAtt() {
+  static_cast<AttPost&>(*this) = avkodaAtt(läsPost(p_.fil(Filnamn), 0, AttPostlängd));
+  VisaAtt();
+}
+
+void ModulATT::VisaAtt() {
+  auto& f = p_.ÄndraATT;
+  for (std::size_t i = 0; i < AttAntal; ++i) {
+    int n = static_cast<int>(i);
+    f.k("txtBeskrivningAtt", n).sättText(trimma(AttText[i]));
+    f.k("txtErsättning", n).sättText(allmäntFormat(AttBelopp[i]));
+  }
+}
+
+bool ModulATT::HämtaAtt() {
+  const AttPost före = *this;
+  auto& f = p_.ÄndraATT;
+  for (std::size_t i = 0; i < AttAntal; ++i) {
+    int n = static_cast<int>(i);
+    AttText[i] = fastBredd(f.k("txtBeskrivningAtt", n).text(), AttTextbredd);
+    AttBelopp[i] = omvandlaKontrollerad(f.k("txtErsättning", n).text());
+  }
+  if (SparaAtt()) return true;
+  static_cast<AttPost&>(*this) = före;
+  return false;
+}
+
+bool ModulATT::SparaAtt() {
+  if (!sparaInställningar(p_, Filnamn, kodaAtt(*this))) return false;
+  FyllAttLista();
+  return true;
+}
+
+void ModulATT::FyllAttLista() {
+  auto& cbo = p_.frmLön4.k("cboAtt");
+  cbo.rensa();
+  cbo.sättText("Anställningstidstillägg");
+  for (std::size_t i = 0; i < AttAntal; ++i) {
+    cbo.läggTill(trimma(AttText[i]));
+    cbo.sättPostdata(static_cast<int>(i), heltalJämnt(AttBelopp[i]));
+  }
+}
+
+}  // namespace lönvimra

@@ -1,0 +1,59 @@
+#include "settings/modulResultatlön.h"
+
+#include "common/binär.h"
+#include "common/postfil.h"
+#include "common/tal.h"
+#include "common/text.h"
+#include "settings/Inställningsfil.h"
+#include "startup/Program.h"
+
+namespace lönvimra {
+
+namespace {
+constexpr const char* Filnamn = "Result.lvi";
+}
+
+std::vector<std::uint8_t> kodaResultat(const ResultatPost& post) {
+  std::vector<std::uint8_t> b(ResultatPostlängd, 0);
+  skrivSingel(&b[0], post.ResultatBelopp);
+  skrivTextfält(&b[4], ResultatNamnbredd, post.ResultatNamn);
+  return b;
+}
+
+ResultatPost avkodaResultat(const std::vector<std::uint8_t>& b) {
+  ResultatPost post;
+  post.ResultatBelopp = läsSingel(&b[0]);
+  post.ResultatNamn = läsFält(&b[4], ResultatNamnbredd);
+  return post;
+}
+
+void ModulResultatlön::LäsResultat() {
+  static_cast<ResultatPost&>(*this) = avkodaResultat(läsPost(p_.fil(Filnamn), 0, ResultatPostlängd));
+  VisaResultat();
+}
+
+bool ModulResultatlön::SparaResultat() {
+  if (!sparaInställningar(p_, Filnamn, kodaResultat(*this))) return false;
+  VisaResultat();
+  return true;
+}
+
+bool ModulResultatlön::HämtaResultat() {
+  const ResultatPost före = *this;
+  auto& f = p_.frmÄndraResultatlön;
+  ResultatBelopp = omvandlaKontrollerad(f.k("txtÄndraResultatlön").text());
+  ResultatNamn = fastBredd(f.k("txtÄndraNamnResultatlön").text(), ResultatNamnbredd);
+  if (SparaResultat()) return true;
+  static_cast<ResultatPost&>(*this) = före;
+  return false;
+}
+
+void ModulResultatlön::VisaResultat() {
+  auto& f = p_.frmÄndraResultatlön;
+  f.k("txtÄndraResultatlön").sättText(allmäntFormat(ResultatBelopp));
+  f.k("txtÄndraNamnResultatlön").sättText(ResultatNamn);
+  p_.frmLön4.k("chkResult").sättText(ResultatNamn);
+  f.sättTitel("Ändra " + ResultatNamn);
+}
+
+}  // namespace lönvimra

@@ -1,0 +1,58 @@
+#include "startup/Start.h"
+
+#include <cstdlib>
+#include <system_error>
+#include <unistd.h>
+
+#include "startup/Program.h"
+
+namespace lönvimra {
+
+void Startsekvens(Program& p) {
+  // The settings folder is fixed when the Program is made; every file is
+  // opened by its full path there, so a shortcut's working directory does
+  // not matter.
+  p.fack.LäsFack();
+  p.att.LäsAtt();
+  p.att.FyllAttLista();  // needs the table LäsAtt just read
+  p.avGrupp.LäsAvGrupp();
+  p.resultat.LäsResultat();
+  p.övertid.LäsÖvertid();
+  p.sjuk.LäsSjuk();
+
+  if (p.fack.Timfaktor == 0) {
+    p.ÄndraFack.visa();
+    p.frmLön4.dölj();
+    p.meddelande(Ikon::Kritisk, "Viktigt värde saknas",
+                 "Viktigt värde saknas! skriv ett värde under rubriken Beräkning av månadslön");
+  }
+
+  // Fills the job-level list, so it must come after LäsAvGrupp.
+  p.frmLön4.k("optPlats", 1).sättVärde(1);
+}
+
+std::filesystem::path programmapp() {
+  std::error_code fel;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", fel);
+  if (fel) return std::filesystem::current_path();
+  return exe.parent_path();
+}
+
+std::filesystem::path inställningsmapp(const std::filesystem::path& programmapp) {
+  if (::access(programmapp.c_str(), W_OK) == 0) return programmapp;
+  std::filesystem::path bas;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+    bas = xdg;
+  } else if (const char* hem = std::getenv("HOME"); hem && *hem) {
+    bas = std::filesystem::path(hem) / ".local" / "share";
+  } else {
+    return programmapp;  // nowhere better; reading will report the failure
+  }
+  auto mapp = bas / "lonvimra";
+  std::error_code fel;
+  std::filesystem::create_directories(mapp, fel);
+  return mapp;
+}
+
+}  // namespace lönvimra

@@ -1,0 +1,24 @@
+// Start-up: from a started program to a main window ready for input.
+#pragma once
+
+#include <filesystem>
+
+namespace lönvimra {
+
+class Program;
+
+// The sequence the main window's load handler runs: read the six settings
+// files in their order, fill the lists, check the hour factor, choose the
+// first workplace.
+void Startsekvens(Program& p);
+
+// The folder the settings files live in: the program's own folder when it
+// can be written, so a copy carried on a stick keeps its settings beside
+// itself; otherwise (a system-wide install) the user's data folder,
+// $XDG_DATA_HOME/lonvimra or ~/.local/share/lonvimra, created when missing.
+std::filesystem::path inställningsmapp(const std::filesystem::path& programmapp);
+
+// The folder of the running program's executable.
+std::filesystem::path programmapp();
+
+}  // namespace lönvimra

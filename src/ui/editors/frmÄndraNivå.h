@@ -1,0 +1,17 @@
+// The job-level salary editor.
+#pragma once
+
+#include "ui/formulär.h"
+
+namespace lönvimra {
+
+class FrmÄndraNivå : public Formulär {
+ public:
+  explicit FrmÄndraNivå(Program& p);
+  static const FormulärDekl& deklaration();
+
+  void optBef_Click(int index);
+  void cmdSpara_Click();
+};
+
+}  // namespace lönvimra

@@ -1,0 +1,22 @@
+// The union fee, VVK and hour-factor editor.
+#pragma once
+
+#include "ui/formulär.h"
+
+namespace lönvimra {
+
+class FormÄndraFack : public Formulär {
+ public:
+  explicit FormÄndraFack(Program& p);
+  static const FormulärDekl& deklaration();
+
+  void Form_Load() override;
+  void cmdSpara_Click();
+  void cmdStäng_Click();
+
+ protected:
+  // The close box does what "Stäng" does, so the main window comes back.
+  void Form_QueryUnload() override { cmdStäng_Click(); }
+};
+
+}  // namespace lönvimra

@@ -1,0 +1,91 @@
+#include "ui/formulär.h"
+
+#include "startup/Program.h"
+
+namespace lönvimra {
+
+Formulär::Formulär(Program& program, const FormulärDekl& dekl)
+    : program_(program), dekl_(dekl), titel_(dekl.titel) {
+  kontroller_.reserve(dekl_.kontroller.size());
+  for (const auto& d : dekl_.kontroller) {
+    kontroller_.push_back(std::make_unique<Kontroll>(*this, d));
+    efterNamn_.emplace(d.fulltNamn(), kontroller_.back().get());
+  }
+}
+
+Formulär::~Formulär() = default;
+
+void Formulär::sättTitel(std::string titel) {
+  if (titel == titel_) return;
+  titel_ = std::move(titel);
+  program_.plattform().formulärÄndrat(*this);
+}
+
+Kontroll* Formulär::hitta(std::string_view fulltNamn) const {
+  auto it = efterNamn_.find(std::string(fulltNamn));
+  return it == efterNamn_.end() ? nullptr : it->second;
+}
+
+Kontroll& Formulär::k(std::string_view namn, int index) {
+  std::string nyckel(namn);
+  if (index >= 0) nyckel += "(" + std::to_string(index) + ")";
+  auto it = efterNamn_.find(nyckel);
+  if (it == efterNamn_.end())
+    throw std::logic_error(dekl_.namn + " has no control " + nyckel);
+  ladda();
+  return *it->second;
+}
+
+void Formulär::ladda() {
+  if (laddad_) return;
+  // Marked loaded first: Form_Load may touch the window's own controls, and a
+  // touch must not load it a second time.
+  laddad_ = true;
+  titel_ = dekl_.titel;
+  for (auto& k : kontroller_) k->återställ();
+  program_.plattform().formulärÄndrat(*this);
+  Form_Load();
+}
+
+void Formulär::visa() {
+  ladda();
+  if (!laddad_) return;  // Form_Load may have closed it again
+  if (!synlig_) {
+    synlig_ = true;
+    program_.plattform().formulärÄndrat(*this);
+  }
+  program_.aktivera(*this);
+}
+
+void Formulär::dölj() {
+  if (!synlig_) return;
+  synlig_ = false;
+  program_.plattform().formulärÄndrat(*this);
+  program_.fönsterBorta(*this);
+}
+
+void Formulär::laddaUr() {
+  if (!laddad_) return;
+  laddad_ = false;
+  synlig_ = false;
+  program_.plattform().formulärÄndrat(*this);
+  program_.fönsterBorta(*this);
+}
+
+void Formulär::sättFokus(Kontroll& k) { program_.plattform().fokusFlyttad(k); }
+
+void Formulär::klick(Kontroll& k) {
+  auto it = klickHanterare_.find(k.namn());
+  if (it != klickHanterare_.end()) it->second(k);
+}
+
+void Formulär::ändring(Kontroll& k) {
+  auto it = ändringHanterare_.find(k.namn());
+  if (it != ändringHanterare_.end()) it->second(k);
+}
+
+void Formulär::stängViaTitelrad() {
+  if (laddad_) Form_QueryUnload();
+}
+
+}  // namespace lönvimra

@@ -1,0 +1,74 @@
+// A window at run time: its controls, whether it is loaded and shown, and the
+// event handlers its module attaches by control name.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/kontroll.h"
+
+namespace lönvimra {
+
+class Program;
+
+class Formulär {
+ public:
+  Formulär(Program& program, const FormulärDekl& dekl);
+  virtual ~Formulär();
+  Formulär(const Formulär&) = delete;
+  Formulär& operator=(const Formulär&) = delete;
+
+  Program& program() const { return program_; }
+  const FormulärDekl& dekl() const { return dekl_; }
+  const std::string& namn() const { return dekl_.namn; }
+  const std::string& titel() const { return titel_; }
+  void sättTitel(std::string titel);
+  bool laddad() const { return laddad_; }
+  bool synlig() const { return synlig_; }
+
+  // A control by name (and index for a group). Touching a control of a
+  // window that is not loaded loads it, hidden, as the program always did.
+  Kontroll& k(std::string_view namn, int index = -1);
+  // The control of that full name ("optPlats(2)"), or nullptr; loads nothing.
+  Kontroll* hitta(std::string_view fulltNamn) const;
+  const std::vector<std::unique_ptr<Kontroll>>& kontroller() const { return kontroller_; }
+
+  void ladda();   // loads the window (hidden) and runs Form_Load, once
+  void visa();    // loads if needed, shows, brings to the front, activates
+  void dölj();
+  void laddaUr(); // closes the window; its controls go back to the declared state
+  void sättFokus(Kontroll& k);
+
+  // Events as the user or the program raise them.
+  void klick(Kontroll& k);    // button, menu item, check box, option button, combo box
+  void ändring(Kontroll& k);  // text box, up-down control
+  void stängViaTitelrad();    // the close box of the window frame
+
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+
+ protected:
+  // Closing by the window frame unloads the window unless the form says otherwise.
+  virtual void Form_QueryUnload() { laddaUr(); }
+
+  using Hanterare = std::function<void(Kontroll&)>;
+  void påKlick(std::string namn, Hanterare h) { klickHanterare_[std::move(namn)] = std::move(h); }
+  void påÄndring(std::string namn, Hanterare h) { ändringHanterare_[std::move(namn)] = std::move(h); }
+
+ private:
+  Program& program_;
+  const FormulärDekl& dekl_;
+  std::string titel_;
+  bool laddad_ = false;
+  bool synlig_ = false;
+  std::vector<std::unique_ptr<Kontroll>> kontroller_;
+  std::unordered_map<std::string, Kontroll*> efterNamn_;
+  std::unordered_map<std::string, Hanterare> klickHanterare_;
+  std::unordered_map<std::string, Hanterare> ändringHanterare_;
+};
+
+}  // namespace lönvimra

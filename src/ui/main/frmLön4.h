@@ -1,0 +1,30 @@
+// The main window: inputs, figures, menus.
+#pragma once
+
+#include "ui/formulär.h"
+
+namespace lönvimra {
+
+class FrmLön4 : public Formulär {
+ public:
+  explicit FrmLön4(Program& p);
+  static const FormulärDekl& deklaration();
+
+  void Form_Load() override;  // the start-up sequence
+
+  void optPlats_Click(int index);
+  void cboAV_Click();
+  void cboAtt_Click();
+  void chkResult_Click();
+  void UpDownSkatt_Change();
+  void cmdSparaÖvertid_Click();
+  void mnuÖvertid_Click();
+  void mnuStatistik_Click();
+  void mnuSkrivUt_Click();
+  void mnuAvsluta_Click();
+
+ protected:
+  void Form_QueryUnload() override;  // closing the main window ends the program
+};
+
+}  // namespace lönvimra

@@ -1,0 +1,14 @@
+// The about box.
+#pragma once
+
+#include "ui/formulär.h"
+
+namespace lönvimra {
+
+class FrmOm : public Formulär {
+ public:
+  explicit FrmOm(Program& p);
+  static const FormulärDekl& deklaration();
+};
+
+}  // namespace lönvimra

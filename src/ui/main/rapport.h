@@ -1,0 +1,24 @@
+// The printed report: the month's figures as 32 lines of text.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace lönvimra {
+
+class Program;
+
+struct Rapportrad {
+  std::string text;
+  bool marginal = true;  // text lines start at the left margin; blank lines do not
+};
+
+inline constexpr std::size_t Rapportrader = 32;
+
+// The report's lines from what the main window shows now; computes nothing.
+std::array<Rapportrad, Rapportrader> rapportRader(Program& p);
+
+// Prints the report on the platform's printer (menu "Skriv ut...").
+void skrivUtRapport(Program& p);
+
+}  // namespace lönvimra

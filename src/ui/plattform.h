@@ -1,0 +1,51 @@
+// What the core asks of the front-end it runs under: modal message boxes,
+// the printer, the browser, and notice of everything that changes on screen.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace lönvimra {
+
+class Formulär;
+class Kontroll;
+
+enum class Ikon { Kritisk, Utrop, Information, Ingen };
+
+// The default printer, in twips and points.
+class Skrivare {
+ public:
+  virtual ~Skrivare() = default;
+  virtual void sättStorlek(double punkter) = 0;
+  virtual void sättTeckensnitt(const std::string& namn) = 0;
+  virtual void sättX(int twips) = 0;
+  virtual void sättY(int twips) = 0;
+  // Prints the text and moves to the start of the next line.
+  virtual void skrivRad(const std::string& text) = 0;
+  // Ends the document and sends the page; false when the job failed.
+  virtual bool avsluta() = 0;
+};
+
+class Plattform {
+ public:
+  virtual ~Plattform() = default;
+
+  // A modal message box with one OK button; returns when it is answered.
+  virtual void meddelande(Ikon ikon, const std::string& titel, const std::string& text) = 0;
+
+  // The default printer, or nullptr when there is none.
+  virtual Skrivare* skrivare() = 0;
+
+  // The program that opens files of this file's type; empty when none.
+  virtual std::string hittaProgram(const std::filesystem::path& fil) = 0;
+  // Starts the program with the address as its argument; false on failure.
+  virtual bool startaProgram(const std::string& program, const std::string& adress) = 0;
+
+  // The front-end keeps its widgets in step with the core through these.
+  virtual void formulärÄndrat(Formulär&) {}  // loaded, shown, hidden, unloaded or retitled
+  virtual void kontrollÄndrad(Kontroll&) {}
+  virtual void fokusFlyttad(Kontroll&) {}
+  virtual void programmetAvslutas() {}
+};
+
+}  // namespace lönvimra

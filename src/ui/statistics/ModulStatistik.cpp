@@ -1,0 +1,9 @@
+#include "ui/statistics/ModulStatistik.h"
+
+#include "startup/Program.h"
+
+namespace lönvimra {
+
+void ModulStatistik::RäknaStatistik() {}
+
+}  // namespace lönvimra

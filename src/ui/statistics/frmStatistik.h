@@ -1,0 +1,16 @@
+// The statistics window: the shares of the pay as bars.
+#pragma once
+
+#include "ui/formulär.h"
+
+namespace lönvimra {
+
+class FrmStatistik : public Formulär {
+ public:
+  explicit FrmStatistik(Program& p);
+  static const FormulärDekl& deklaration();
+
+  void Form_Load() override;
+};
+
+}  // namespace lönvimra
