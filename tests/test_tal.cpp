@@ -122,7 +122,7 @@ TEST(TalAllmäntFormat, NeverAnExponent) {
     EXPECT_EQ(allmäntFormat(-1.5e-7f), "-0,00000015");
     EXPECT_EQ(allmäntFormat(FLT_MAX), "340282300000000000000000000000000000000");
     for (float v : {1e8f, 1e-5f, 117.14f, 8.2f, 12345678.0f})
-        EXPECT_EQ(tillSingel(allmäntFormat(v)).has_value(), true) << v;
+        EXPECT_TRUE(tillSingel(allmäntFormat(v)).has_value()) << v;
 }
 
 TEST(TalHeltalJämnt, HalvesToTheEvenNeighbour) {

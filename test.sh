@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Lön Vimra 4 with its tests and runs every one of them.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/paket.sh
+installera_saknade cmake g++ make libgtest-dev
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLONVIMRA_TESTS=ON -DLONVIMRA_BENCH=OFF >/dev/null
+cmake --build build-test -j"$(nproc)"
+cd build-test && ctest --output-on-failure -j"$(nproc)"
