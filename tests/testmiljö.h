@@ -11,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "common/binär.h"
+#include "common/postfil.h"
+#include "common/tal.h"
+#include "common/text.h"
 #include "startup/Program.h"
+#include "startup/Start.h"
 
 namespace lönvimra::test {
 

@@ -1,0 +1,173 @@
+// The headless front-end's contract, tested against the real program.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "testmiljö.h"
+
+namespace lönvimra::test {
+namespace {
+
+struct Körning {
+  int status = -1;
+  std::string ut;
+  std::string fel;
+  std::vector<std::string> rader() const {
+    std::vector<std::string> r;
+    std::istringstream in(ut);
+    for (std::string rad; std::getline(in, rad);) r.push_back(rad);
+    return r;
+  }
+  bool har(const std::string& rad) const {
+    for (const auto& r : rader())
+      if (r == rad) return true;
+    return false;
+  }
+};
+
+std::string citera(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+Körning kör(const std::vector<std::string>& argument) {
+  auto felfil = std::filesystem::temp_directory_path() / ("lonvimra-calc-fel-" + std::to_string(::getpid()));
+  std::string kommando = citera(LONVIMRA_CALC);
+  for (const auto& a : argument) kommando += " " + citera(a);
+  kommando += " 2>" + citera(felfil.string()) + " </dev/null";
+  Körning k;
+  FILE* rör = ::popen(kommando.c_str(), "r");
+  if (!rör) return k;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, rör)) > 0;) k.ut.append(buf, n);
+  int s = ::pclose(rör);
+  k.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  auto fel = läsFil(felfil);
+  k.fel.assign(fel.begin(), fel.end());
+  std::filesystem::remove(felfil);
+  return k;
+}
+
+class Kommandorad : public ::testing::Test {
+ protected:
+  std::filesystem::path mapp = nyTestmapp();
+  ~Kommandorad() override { std::filesystem::remove_all(mapp); }
+  Körning körIMappen(std::vector<std::string> åtgärder, bool allt = false) {
+    std::vector<std::string> a = {"--dir", mapp.string()};
+    if (allt) a.push_back("--all");
+    a.insert(a.end(), åtgärder.begin(), åtgärder.end());
+    return kör(a);
+  }
+};
+
+TEST_F(Kommandorad, EnTomMappFårSexTommaFilerMeddelandetOchTommaListor) {
+  auto k = körIMappen({});
+  EXPECT_EQ(k.status, 0) << k.fel;
+  for (const char* namn : {"Fack.lvi", "Att.lvi", "Avgrupp.lvi", "Result.lvi", "Overtid.lvi", "Sjuk.lvi"}) {
+    ASSERT_TRUE(std::filesystem::exists(mapp / namn)) << namn;
+    EXPECT_EQ(std::filesystem::file_size(mapp / namn), 0u);
+  }
+  auto rader = k.rader();
+  ASSERT_FALSE(rader.empty());
+  EXPECT_EQ(rader[0],
+            "message critical Viktigt värde saknas: Viktigt värde saknas! skriv ett värde under rubriken "
+            "Beräkning av månadslön");
+  EXPECT_TRUE(k.har("cboAV=Välj AV-grupp"));
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(k.har("cboAV(" + std::to_string(i) + ")=;0")) << i;
+  EXPECT_FALSE(k.har("cboAV(8)=;0"));
+  EXPECT_TRUE(k.har("cboAtt=Anställningstidstillägg"));
+  for (int i = 0; i < 14; ++i) EXPECT_TRUE(k.har("cboAtt(" + std::to_string(i) + ")=;0")) << i;
+  EXPECT_TRUE(k.har("optPlats(1)=1"));
+  EXPECT_TRUE(k.har("optPlats(2)=0"));
+  EXPECT_TRUE(k.har("UpDownSkatt=0"));
+  EXPECT_TRUE(k.har("chkResult=0"));
+  EXPECT_TRUE(k.har("chkResult.Caption="));
+  EXPECT_TRUE(k.har("Label69=Kronor i månaden"));
+  EXPECT_TRUE(k.har("lblGrundlönBrutto="));
+}
+
+TEST_F(Kommandorad, FackredigerarenSkriverTolvByteOchNästaStartGårTyst) {
+  auto k = körIMappen({"mnuFack", "ÄndraFack.txtÄndraFackavgift=7,75", "ÄndraFack.txtÄndraVVK=40",
+                       "ÄndraFack.txtTimfaktor=175", "ÄndraFack.cmdSpara"});
+  EXPECT_EQ(k.status, 0) << k.fel;
+  EXPECT_EQ(läsFil(mapp / "Fack.lvi"),
+            (std::vector<std::uint8_t>{0x00, 0x00, 0xF8, 0x40, 0x00, 0x00, 0x20, 0x42, 0x00, 0x00, 0x2F, 0x43}));
+  auto igen = körIMappen({});
+  EXPECT_EQ(igen.status, 0);
+  EXPECT_EQ(igen.ut.find("message"), std::string::npos) << igen.ut;
+}
+
+TEST_F(Kommandorad, AllaLaddadeFönsterMedPrefixTitelOchSynlighet) {
+  auto k = körIMappen({}, true);
+  EXPECT_EQ(k.status, 0);
+  auto rader = k.rader();
+  // The main window comes first, its title and visibility before its controls.
+  auto första = std::find(rader.begin(), rader.end(), "frmLön4.Caption=Lön Vimra 4");
+  ASSERT_NE(första, rader.end());
+  EXPECT_EQ(*(första + 1), "frmLön4.Visible=1");
+  EXPECT_TRUE(k.har("ÄndraFack.Visible=1"));
+  EXPECT_TRUE(k.har("ÄndraFack.Caption=Ändra fackföreningsavgift och VVK försäkring"));
+  EXPECT_TRUE(k.har("ÄndraFack.txtTimfaktor=0"));
+  EXPECT_TRUE(k.har("ÄndraATT.Visible=0"));
+  EXPECT_TRUE(k.har("frmÄndraResultatlön.Caption=Ändra "));
+  // Windows nobody touched are not loaded and not listed.
+  EXPECT_FALSE(k.har("frmÄndraNivå.Visible=0"));
+  EXPECT_FALSE(k.har("frmStatistik.Visible=0"));
+  EXPECT_TRUE(k.har("frmLön4.optPlats(1)=1"));
+}
+
+TEST_F(Kommandorad, FelaktigaÅtgärderStopparKörningenMedStatusTvå) {
+  skrivFil(mapp / "Fack.lvi", kodaFack({0, 0, 175}));
+  struct Fall {
+    std::string åtgärd;
+  };
+  for (const std::string åtgärd : {"txtFinnsInte=1", "frmÄndraNivå.txtLön(0)=5", "chkFack=2", "optPlats(2)=0",
+                                   "cboAV=8", "cboAV=-1", "cboAV=x", "lblAv=5", "txtKarens", "mnuFack=1",
+                                   "frmOkänt.txt=1", "UpDownSkatt=tio"}) {
+    auto k = körIMappen({åtgärd});
+    EXPECT_EQ(k.status, 2) << åtgärd;
+    EXPECT_FALSE(k.fel.empty()) << åtgärd;
+    EXPECT_EQ(std::count(k.fel.begin(), k.fel.end(), '\n'), 1) << k.fel;
+  }
+  // A usage error too.
+  EXPECT_EQ(kör({"--okänd"}).status, 2);
+  EXPECT_EQ(kör({"--dir"}).status, 2);
+}
+
+TEST_F(Kommandorad, TextKapasTillRutansMaxlängdOchSnurranHållsInomGränserna) {
+  skrivFil(mapp / "Fack.lvi", kodaFack({0, 0, 175}));
+  auto k = körIMappen({"txtVardPeng=123456789", "txtKarens=1234567", "txtVardProdPeng=123456789012",
+                       "UpDownSkatt=75"});
+  EXPECT_EQ(k.status, 0) << k.fel;
+  EXPECT_TRUE(k.har("txtVardPeng=123456"));
+  EXPECT_TRUE(k.har("txtKarens=12345"));
+  EXPECT_TRUE(k.har("txtVardProdPeng=123456789012"));  // this tab's boxes have no limit
+  EXPECT_TRUE(k.har("UpDownSkatt=60"));
+  EXPECT_TRUE(k.har("lblSkattProcent=60%"));
+  auto ner = körIMappen({"UpDownSkatt=-5"});
+  EXPECT_TRUE(ner.har("UpDownSkatt=0"));
+  // Already at 0: no change, so the label stays empty.
+  EXPECT_TRUE(ner.har("lblSkattProcent="));
+}
+
+TEST_F(Kommandorad, AvslutaAvslutarUtanUtskrift) {
+  skrivFil(mapp / "Fack.lvi", kodaFack({0, 0, 175}));
+  auto k = körIMappen({"mnuAvsluta", "txtKarens=1"});
+  EXPECT_EQ(k.status, 0);
+  EXPECT_EQ(k.ut, "");
+}
+
+TEST_F(Kommandorad, EnOläsbarMappAvslutarMedStatusEtt) {
+  std::filesystem::remove_all(mapp);
+  skrivFil(mapp, {1});  // a file where the folder should be
+  auto k = kör({"--dir", mapp.string()});
+  EXPECT_EQ(k.status, 1);
+  EXPECT_EQ(k.ut.rfind("message critical Lön Vimra 4: ", 0), 0u) << k.ut;
+  std::filesystem::remove(mapp);
+  std::filesystem::create_directories(mapp);
+}
+
+}  // namespace
+}  // namespace lönvimra::test
