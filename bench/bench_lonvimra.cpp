@@ -1,0 +1,72 @@
+// How long a keystroke and a start take: every keystroke in a box reruns the
+// whole month's calculation, and the program must start at once.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "common/tal.h"
+#include "settings/ModulFack.h"
+#include "startup/Program.h"
+
+using namespace lönvimra;
+
+namespace {
+
+class Tyst : public Plattform {
+ public:
+  void meddelande(Ikon, const std::string&, const std::string&) override {}
+  Skrivare* skrivare() override { return nullptr; }
+  std::string hittaProgram(const std::filesystem::path&) override { return {}; }
+  bool startaProgram(const std::string&, const std::string&) override { return false; }
+};
+
+std::filesystem::path mappMedTimfaktor() {
+  auto mapp = std::filesystem::temp_directory_path() / ("lonvimra-bench-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(mapp);
+  auto bytes = kodaFack({1.5f, 30, 175});
+  FILE* f = std::fopen((mapp / "Fack.lvi").c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  return mapp;
+}
+
+void Start(benchmark::State& state) {
+  auto mapp = mappMedTimfaktor();
+  Tyst tyst;
+  for (auto _ : state) {
+    Program p(tyst, mapp);
+    p.starta();
+    benchmark::DoNotOptimize(p.frmLön4.k("cboAV").poster().size());
+  }
+  std::filesystem::remove_all(mapp);
+}
+BENCHMARK(Start)->Unit(benchmark::kMicrosecond);
+
+void Tangenttryckning(benchmark::State& state) {
+  auto mapp = mappMedTimfaktor();
+  Tyst tyst;
+  Program p(tyst, mapp);
+  p.starta();
+  p.frmLön4.k("chkFack").sättVärde(1);
+  p.frmLön4.k("UpDownSkatt").sättVärde(30);
+  auto& ruta = p.frmLön4.k("txtVardPeng");
+  int i = 0;
+  for (auto _ : state) {
+    ruta.sättText(i++ % 2 ? "1,5" : "2");
+    benchmark::DoNotOptimize(p.frmLön4.k("lblNettoAllt").text());
+  }
+  std::filesystem::remove_all(mapp);
+}
+BENCHMARK(Tangenttryckning)->Unit(benchmark::kMicrosecond);
+
+void FastFormat(benchmark::State& state) {
+  float v = 17239.72f;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(fastFormat(v));
+    v += 0.01f;
+  }
+}
+BENCHMARK(FastFormat);
+
+}  // namespace
