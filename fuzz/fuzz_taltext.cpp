@@ -14,7 +14,7 @@ using namespace lönvimra;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   auto v = tillSingel(text);
-  if (v.has_value() != (ärTaltext(text) && v.has_value())) std::abort();
+  if (v && !ärTaltext(text)) std::abort();  // a value only from a number text
   if (v) {
     if (!std::isfinite(*v)) std::abort();
     auto allmänt = allmäntFormat(*v);
