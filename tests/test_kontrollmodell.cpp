@@ -109,6 +109,7 @@ TEST_F(Kontrollmodell, AttLaddaUrÅterställerDetDeklareradeTillståndet) {
 }
 
 TEST_F(Kontrollmodell, BaraEttByteAvAktivtFönsterKörAktiveringen) {
+  medTimfaktor(175);
   starta();
   prov.visa();
   EXPECT_EQ(p->aktivt(), &prov);

@@ -1,17 +1,66 @@
 #include "ui/editors/frmSjuk.h"
 
 #include "startup/Program.h"
+#include "ui/editors/beloppsrutor.h"
 
 namespace lönvimra {
 
 const FormulärDekl& FrmSjuk::deklaration() {
-  static const FormulärDekl d{"frmSjuk", "Inställningar sjuklön", 0, 0, {}, {}, ""};
+  static const FormulärDekl d{
+      "frmSjuk",
+      "Inställningar sjuklön",
+      4500,
+      6420,
+      {
+          etikett("Label1", "Välj vilka du ska ha med i uträkning av sjuklön", "", 360, 360, 3735, 255),
+          kryssruta("chkAV", "Av grupp", "", 480, 840, 1215, 255),
+          kryssruta("chkATT", "Anställningstidstillägg", "", 480, 1320, 2175, 255),
+          // Named after the result-pay supplement, whatever it is called now.
+          kryssruta("chkResult", "", "", 480, 1800, 2295, 255).medTextVidKörning(),
+          kryssruta("chkÖvertid", "Övertid", "", 480, 2280, 1695, 255),
+          textruta("txtProcentSjuklön", -1, "", 480, 3000, 975, 285, 6),
+          etikett("Label2", "Antal procent av lönen som är sjukersättning", "", 1800, 3000, 2415, 495),
+          textruta("txtProcentVårdBarn", -1, "", 480, 3840, 975, 285, 6),
+          etikett("Label3", "Antal procent av lönen som är ersättning för vård av sjukt barn", "", 1800, 3840,
+                  2415, 495),
+          textruta("txtTimmarHeldag", -1, "", 480, 4680, 975, 285, 6),
+          etikett("Label4",
+                  "Antal timmar av en hel arbetsdag (Oftast 8,2). Värdet används för uträkning av karensdag, "
+                  "vård av sjukt barn och sjukersättning.",
+                  "", 1800, 4680, 2415, 855),
+          knapp("cmdStäng", "&Stäng", "", 1800, 5760, 1095, 375),
+          knapp("cmdSpara", "S&para", "", 3120, 5760, 1095, 375),
+      },
+      {"chkAV", "chkATT", "chkResult", "chkÖvertid", "txtProcentSjuklön", "txtProcentVårdBarn", "txtTimmarHeldag",
+       "cmdStäng", "cmdSpara"},
+      "txtProcentSjuklön"};
   return d;
 }
 
-FrmSjuk::FrmSjuk(Program& p) : Formulär(p, deklaration()) {}
+FrmSjuk::FrmSjuk(Program& p) : Formulär(p, deklaration()) {
+  påKlick("cmdSpara", [this](Kontroll&) { cmdSpara_Click(); });
+  påKlick("cmdStäng", [this](Kontroll&) { cmdStäng_Click(); });
+}
 
-void FrmSjuk::Form_Activate() {}
-void FrmSjuk::cmdSpara_Click() {}
+// Coming back to the dialog shows the stored rules and the result pay's
+// current name; unsaved ticks and typing are dropped.
+void FrmSjuk::Form_Activate() {
+  auto& p = program();
+  k("chkResult").sättText(p.resultat.ResultatNamn);
+  p.sjuk.LäsSjuk();
+}
+
+void FrmSjuk::cmdSpara_Click() {
+  auto& p = program();
+  const std::vector<Kontroll*> rutor{&k("txtProcentSjuklön"), &k("txtProcentVårdBarn"), &k("txtTimmarHeldag")};
+  tommaRutorTillNoll(rutor);
+  if (!allaÄrTal(rutor)) {
+    p.meddelande(Ikon::Kritisk, "Fel tecken", "Går ej att spara! Skriv endast numeriska värden i textrutan");
+    return;
+  }
+  p.sjuk.HämtaSjuk();
+}
+
+void FrmSjuk::cmdStäng_Click() { laddaUr(); }
 
 }  // namespace lönvimra

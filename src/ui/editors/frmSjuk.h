@@ -12,6 +12,7 @@ class FrmSjuk : public Formulär {
 
   void Form_Activate() override;
   void cmdSpara_Click();
+  void cmdStäng_Click();
 };
 
 }  // namespace lönvimra

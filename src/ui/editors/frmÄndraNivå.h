@@ -12,6 +12,10 @@ class FrmÄndraNivå : public Formulär {
 
   void optBef_Click(int index);
   void cmdSpara_Click();
+  void cmdStäng_Click();
+
+ private:
+  bool platsVald();
 };
 
 }  // namespace lönvimra

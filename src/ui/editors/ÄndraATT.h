@@ -12,6 +12,7 @@ class FormÄndraATT : public Formulär {
 
   void Form_Load() override;
   void cmdSpara_Click();
+  void cmdStäng_Click();
 };
 
 }  // namespace lönvimra
