@@ -9,6 +9,8 @@ class FrmOm : public Formulär {
  public:
   explicit FrmOm(Program& p);
   static const FormulärDekl& deklaration();
+
+  void cmdStäng_Click();
 };
 
 }  // namespace lönvimra

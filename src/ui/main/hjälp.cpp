@@ -1,14 +1,101 @@
 #include "ui/main/hjälp.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
 #include "startup/Program.h"
 
 namespace lönvimra {
 
-void cmdI_Click(Program&) {}
-void mnuInformationÖvertid_Click(Program&) {}
-void mnuBeräkningAvSjuklön_Click(Program&) {}
-void mnuTimlön_Click(Program&) {}
-void mnuKoppla_Click(Program&) {}
-void mnuOm_Click(Program&) {}
+namespace {
+
+const char* const Sjuklönetext =
+    "Sjuklön betalas för sådan tid, som arbetaren skulle ha utfört arbete under ordinarie arbetstid "
+    "om han ej varit sjuk. Den första sjukfrånvarodagen enligt föregående stycke i varje "
+    "sjuklöneperiod utgör karensdag utan rätt till sjuklön. Fr.o.m. den andra sjukfrånvarodagen i "
+    "sjuklöneperioden är sjuklönen 80 procent av arbetarens medeltimförtjänst på tidlön och ackord "
+    "(inklusive ev skiftformstillägg), utgör  sjuklönen 80 procent av denna timlön. Arbetare, som "
+    "skulle varit berättigad till ersättning för arbete på obekväm tid, erhåller fr.o.m. den andra "
+    "sjukfrånvarodagen dessutom 80 procent av denna sjuklön.";
+
+// An empty page whose only purpose is its file type: the platform is asked
+// which program opens it.
+constexpr char Sidinnehåll[] = "\"<HTML> <\\HTML>\"\r\n";
+
+// A fresh file with a unique name, created by us alone: a fixed name in a
+// shared folder could be a link someone else planted. Empty path when it
+// could not be made.
+std::filesystem::path skapaTempsida() {
+  std::error_code fel;
+  auto mapp = std::filesystem::temp_directory_path(fel);
+  if (fel) return {};
+  std::string namn = (mapp / "temphtm-XXXXXX.HTM").string();
+  int fd = ::mkstemps(namn.data(), 4);
+  if (fd < 0) return {};
+  const char* data = Sidinnehåll;
+  std::size_t kvar = sizeof Sidinnehåll - 1;
+  bool ok = true;
+  while (kvar > 0) {
+    ssize_t n = ::write(fd, data, kvar);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    data += n;
+    kvar -= static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) ok = false;
+  if (!ok) {
+    ::unlink(namn.c_str());
+    return {};
+  }
+  return namn;
+}
+
+}  // namespace
+
+void cmdI_Click(Program& p) {
+  p.meddelande(Ikon::Information, "Tidsangivelse i textboxar",
+               "Tiden som skrivs i texboxar ska vara i perioder dvs. En timma och tolv minuter skrivs "
+               "som 1,2. Gäller ej om antalet dagar ska uppges.");
+}
+
+void mnuInformationÖvertid_Click(Program& p) {
+  p.meddelande(Ikon::Information, "Övertids utbetalning",
+               "Ersättning för övertid utbetalas ungefär en månad efter övertiden utfördes.");
+}
+
+void mnuBeräkningAvSjuklön_Click(Program& p) {
+  p.meddelande(Ikon::Information, "Beräkning av sjuklön enligt kollektivavtal 1998-2000", Sjuklönetext);
+}
+
+void mnuTimlön_Click(Program& p) {
+  // The divisor is part of the text, whatever hour factor is stored.
+  p.meddelande(Ikon::Information, "Uträkning av timlön",
+               "Timlönen är beräknad på: Månadslön dividerat med 175.");
+}
+
+void mnuKoppla_Click(Program& p) {
+  auto& plattform = p.plattform();
+  const auto sida = skapaTempsida();
+  // Without the file there is nothing to ask about: as good as no browser.
+  const std::string program = sida.empty() ? std::string() : plattform.hittaProgram(sida);
+  if (program.empty()) {
+    p.meddelande(Ikon::Utrop, "Browser Not Found", "Could not find associated Browser");
+  } else if (!plattform.startaProgram(program, Hemsida)) {
+    p.meddelande(Ikon::Utrop, "URL Failed", "Web Page not Opened");
+  }
+  if (!sida.empty()) {
+    std::error_code fel;
+    std::filesystem::remove(sida, fel);
+  }
+}
+
+void mnuOm_Click(Program& p) { p.frmOm.visa(); }
 
 }  // namespace lönvimra

@@ -1,10 +1,81 @@
 #include "ui/main/rapport.h"
 
+#include "common/tal.h"
 #include "startup/Program.h"
 
 namespace lönvimra {
 
-std::array<Rapportrad, Rapportrader> rapportRader(Program&) { return {}; }
-void skrivUtRapport(Program&) {}
+namespace {
+
+const std::string Streck(56, '-');
+
+}  // namespace
+
+std::array<Rapportrad, Rapportrader> rapportRader(Program& p) {
+  auto& f = p.frmLön4;
+  auto& r = p.räkna;
+  auto text = [&](const char* namn) { return f.k(namn).text(); };
+
+  // With no entry chosen the combo shows its prompt, which is no supplement's
+  // name; the line then names nothing.
+  auto& cboAtt = f.k("cboAtt");
+  std::string attPost;
+  if (cboAtt.listIndex() >= 0 && cboAtt.listIndex() < static_cast<int>(cboAtt.poster().size()))
+    attPost = cboAtt.poster()[static_cast<std::size_t>(cboAtt.listIndex())].text;
+
+  const Rapportrad tom{" ", false};
+  return {{
+      {"AV-grupp " + allmäntFormat(r.AvGruppLön)},
+      {"Anställningstidstillägg " + attPost + ", " + allmäntFormat(r.AttTillägg)},
+      {text("chkResult") + allmäntFormat(r.ResultatTillägg)},
+      tom,
+      {"Grundinkomst brutto " + text("lblGrundlönBrutto")},
+      {"Grundinkomst netto " + text("lblGrundlönNetto")},
+      {"Timlön " + text("lblTimlön")},
+      tom,
+      {Streck},
+      {"Utgiftsposter"},
+      tom,
+      {"Fackföreningsavgift " + text("lblFackavgift")},
+      {"Vuziv verkstadsklubbens fritidsförsäkring " + text("lblVVK")},
+      tom,
+      {"Skatt "},
+      {"Procent " + text("lblSkattProcent")},
+      {"Betald skatt " + text("lblSkatt")},
+      tom,
+      {Streck},
+      {"Övertid"},
+      tom,
+      {"Övertidslön (brutto) " + text("lblÖvertidBrutto")},
+      {"Övertidslön (netto) " + text("lblÖvertidNetto")},
+      {"Timmar övertid " + text("lblTimmarÖvertid")},
+      {"Innarbetad komp." + text("lblTimmarKomp")},
+      tom,
+      {Streck},
+      {"Summering "},
+      tom,
+      {"Bruttolön med allt inräknat " + text("lblBruttoAllt")},
+      {"Nettolön med allt inräknat " + text("lblNettoAllt")},
+      {"Förlust sjukdom netto " + text("lblSummaFörlustSjukdom")},
+  }};
+}
+
+void skrivUtRapport(Program& p) {
+  auto& plattform = p.plattform();
+  Skrivare* s = plattform.skrivare();
+  if (s) {
+    s->sättStorlek(12);
+    s->sättTeckensnitt("Courier New");
+    s->sättX(1000);
+    s->sättY(1000);
+    for (const auto& rad : rapportRader(p)) {
+      if (rad.marginal) s->sättX(1000);
+      s->skrivRad(rad.text);
+    }
+    if (s->avsluta()) return;
+  }
+  plattform.meddelande(Ikon::Utrop, "Går ej att skriva ut",
+                       "Rapporten kunde inte skrivas ut. Kontrollera att en skrivare är installerad och påslagen.");
+}
 
 }  // namespace lönvimra

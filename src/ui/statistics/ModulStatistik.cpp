@@ -1,9 +1,86 @@
 #include "ui/statistics/ModulStatistik.h"
 
+#include "common/tal.h"
 #include "startup/Program.h"
 
 namespace lönvimra {
 
-void ModulStatistik::RäknaStatistik() {}
+namespace {
+
+constexpr double Nollinje = 3840;     // y of every bar's foot
+constexpr double TwipsPerProcent = 36;  // 100 % reaches the "100%" tick at y = 240
+
+}  // namespace
+
+void ModulStatistik::RäknaStatistik() {
+  struct Körning {
+    bool& flagga;
+    explicit Körning(bool& f) : flagga(f) { flagga = true; }
+    ~Körning() { flagga = false; }
+  } körning(körs_);
+
+  auto& r = p_.räkna;
+  auto& f = p_.frmStatistik;
+  const double av = r.AvGruppLön, att = r.AttTillägg, resultat = r.ResultatTillägg, övertid = r.ÖvertidBrutto;
+  const double skatt = r.SkattProcent, fack = r.FackProcentAvgift;
+
+  StatBrutto = singel(av + att + resultat + övertid);
+
+  // The job-level salary counts whether or not a union fee is paid: a worker
+  // outside the union still earns it.
+  const bool medAv = r.AvGruppLön != 0;
+  StatAvNetto = medAv ? singel(av - (av * skatt / 100 + av * fack / 100)) : 0.0f;
+  f.k("LineAv").sättSynlig(medAv);
+
+  const bool medAtt = r.AttTillägg != 0;
+  StatAttNetto = medAtt ? singel(att - (att * skatt / 100 + att * fack / 100)) : 0.0f;
+  f.k("LineAtt").sättSynlig(medAtt);
+
+  // The share is the settings amount, the gross above what the calculation
+  // included; they differ only while the two are out of step.
+  const double belopp = p_.resultat.ResultatBelopp;
+  const bool medResultat = p_.resultat.ResultatBelopp != 0 && p_.frmLön4.k("chkResult").värde() != 0;
+  StatResultatNetto = medResultat ? singel(belopp - (belopp * skatt / 100 + belopp * fack / 100)) : 0.0f;
+  f.k("LineResult").sättSynlig(medResultat);
+
+  const bool medÖvertid = r.ÖvertidBrutto > 0;
+  StatÖvertidNetto = medÖvertid ? singel(övertid - övertid * (skatt + fack) / 100) : 0.0f;
+  f.k("LineÖvertid").sättSynlig(medÖvertid);
+
+  StatFack = p_.fack.FackProcent > 0 ? singel(fack * StatBrutto / 100) : 0.0f;
+  f.k("LineFack").sättSynlig(StatFack > 0);
+
+  // From the unrounded sum, not from StatBrutto.
+  StatSkatt = singel((av + att + resultat + övertid) * skatt / 100);
+  f.k("LineSkatt").sättSynlig(r.SkattProcent > 0);
+
+  StatSumma = singel(static_cast<double>(StatSkatt) + StatFack + StatÖvertidNetto + StatResultatNetto +
+                     StatAttNetto + StatAvNetto);
+
+  if (StatSumma == 0) {
+    p_.meddelande(Ikon::Ingen, Programtitel, "Räkna ut lönen i programmet innan du väljer Statistik");
+    return;
+  }
+
+  const struct {
+    float andel;
+    const char* etikett;
+    const char* stapel;
+  } andelar[] = {
+      {StatSkatt, "lblStaSkatt", "LineSkatt"},
+      {StatAvNetto, "lblStaAvgrupp", "LineAv"},
+      {StatAttNetto, "lblStaATT", "LineAtt"},
+      {StatResultatNetto, "lblStaResult", "LineResult"},
+      {StatÖvertidNetto, "lblStaÖvertid", "LineÖvertid"},
+      {StatFack, "lblStaFack", "LineFack"},
+  };
+  for (const auto& a : andelar) {
+    const double procent = static_cast<double>(a.andel) / StatSumma * 100;
+    f.k(a.etikett).sättText(fastFormat(singel(procent)) + "%");
+    f.k(a.stapel).sättY2(singel(Nollinje - procent * TwipsPerProcent));
+  }
+
+  f.visa();
+}
 
 }  // namespace lönvimra

@@ -11,6 +11,8 @@ class FrmStatistik : public Formulär {
   static const FormulärDekl& deklaration();
 
   void Form_Load() override;
+  void cmdUppdatera_Click();
+  void cmdStäng_Click();
 };
 
 }  // namespace lönvimra

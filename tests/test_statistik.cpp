@@ -1,0 +1,190 @@
+// The statistics window: the shares of the pay as percentages and bars.
+#include "testmiljö.h"
+
+namespace lönvimra::test {
+namespace {
+
+const char* const Staplar[] = {"LineAv", "LineAtt", "LineResult", "LineÖvertid", "LineFack", "LineSkatt"};
+const char* const Etiketter[] = {"lblStaAvgrupp", "lblStaATT", "lblStaResult", "lblStaÖvertid", "lblStaFack",
+                                 "lblStaSkatt"};
+
+class Statistik : public ProgramTest {
+ protected:
+  // The union-fee setting and a result pay are settings files; the rest is
+  // what the last calculation left in its variables.
+  void startaMed(float fackProcent, float resultatBelopp = 0) {
+    medTimfaktor(175, fackProcent);
+    ResultatPost post;
+    post.ResultatBelopp = resultatBelopp;
+    post.ResultatNamn = fastBredd("Bonus", ResultatNamnbredd);
+    skrivFil(fil("Result.lvi"), kodaResultat(post));
+    starta();
+  }
+  void sätt(float av, float skatt, float fackAvgift, float att = 0, float resultat = 0, float övertid = 0) {
+    auto& r = p->räkna;
+    r.AvGruppLön = av;
+    r.SkattProcent = skatt;
+    r.FackProcentAvgift = fackAvgift;
+    r.AttTillägg = att;
+    r.ResultatTillägg = resultat;
+    r.ÖvertidBrutto = övertid;
+  }
+  Kontroll& s(const char* namn) { return p->frmStatistik.k(namn); }
+  std::vector<std::string> synligaStaplar() {
+    std::vector<std::string> v;
+    for (const char* namn : Staplar)
+      if (s(namn).synlig()) v.push_back(namn);
+    return v;
+  }
+};
+
+TEST_F(Statistik, LönSkattOchFackavgift) {
+  startaMed(1.5f);
+  sätt(20000, 30, 1.5f);
+  p->statistik.RäknaStatistik();
+  EXPECT_TRUE(plattform.meddelanden.empty());
+  EXPECT_TRUE(p->frmStatistik.synlig());
+  EXPECT_EQ(p->aktivt(), &p->frmStatistik);
+  EXPECT_EQ(s("lblStaAvgrupp").text(), "68,50%");
+  EXPECT_EQ(s("lblStaFack").text(), "1,50%");
+  EXPECT_EQ(s("lblStaSkatt").text(), "30,00%");
+  for (const char* namn : {"lblStaATT", "lblStaResult", "lblStaÖvertid"}) EXPECT_EQ(s(namn).text(), "0,00%") << namn;
+  EXPECT_FLOAT_EQ(s("LineAv").y2(), 1374);
+  EXPECT_FLOAT_EQ(s("LineFack").y2(), 3786);
+  EXPECT_FLOAT_EQ(s("LineSkatt").y2(), 2760);
+  // Only the top end moves.
+  EXPECT_FLOAT_EQ(s("LineAv").x1(), 960);
+  EXPECT_FLOAT_EQ(s("LineAv").y1(), 3840);
+  EXPECT_FLOAT_EQ(s("LineAv").x2(), 960);
+  EXPECT_EQ(synligaStaplar(), (std::vector<std::string>{"LineAv", "LineFack", "LineSkatt"}));
+
+  sätt(20000, 0, 1.5f);
+  p->frmStatistik.klick(s("cmdUppdatera"));
+  EXPECT_EQ(s("lblStaSkatt").text(), "0,00%");
+  EXPECT_EQ(s("lblStaAvgrupp").text(), "98,50%");
+  EXPECT_EQ(synligaStaplar(), (std::vector<std::string>{"LineAv", "LineFack"}));
+}
+
+// A worker outside the union still earns his salary.
+TEST_F(Statistik, UtanFackavgiftRäknasLönenÄndå) {
+  startaMed(0);
+  sätt(20000, 30, 0);
+  p->statistik.RäknaStatistik();
+  EXPECT_TRUE(plattform.meddelanden.empty());
+  EXPECT_EQ(s("lblStaAvgrupp").text(), "70,00%");
+  EXPECT_EQ(s("lblStaSkatt").text(), "30,00%");
+  EXPECT_EQ(s("lblStaFack").text(), "0,00%");
+  EXPECT_EQ(synligaStaplar(), (std::vector<std::string>{"LineAv", "LineSkatt"}));
+
+  // Without tax either, the salary is the whole chart.
+  sätt(20000, 0, 0);
+  p->frmStatistik.klick(s("cmdUppdatera"));
+  EXPECT_TRUE(plattform.meddelanden.empty());
+  EXPECT_EQ(s("lblStaAvgrupp").text(), "100,00%");
+  EXPECT_FLOAT_EQ(s("LineAv").y2(), 240);
+}
+
+TEST_F(Statistik, FackavgiftenFrånInställningenStyrFackandelen) {
+  // A fee percent left in force while the setting says none gives no share.
+  startaMed(0);
+  sätt(20000, 30, 1.5f);
+  p->statistik.RäknaStatistik();
+  EXPECT_EQ(s("lblStaFack").text(), "0,00%");
+  EXPECT_FALSE(s("LineFack").synlig());
+  // Still reduced by the fee in force, but the fee is no share of the chart:
+  // 13700 of 13700 + 6000.
+  EXPECT_EQ(s("lblStaAvgrupp").text(), "69,54%");
+  EXPECT_EQ(s("lblStaSkatt").text(), "30,46%");
+}
+
+TEST_F(Statistik, ResultatlönBaraMedIkryssadRuta) {
+  startaMed(1.5f, 1000);
+  sätt(20000, 30, 1.5f);
+  p->statistik.RäknaStatistik();
+  EXPECT_EQ(s("lblStaResult").text(), "0,00%");
+  EXPECT_FALSE(s("LineResult").synlig());
+
+  huvud("chkResult").sättVärde(1);
+  sätt(20000, 30, 1.5f, 0, 1000);  // as the tick and its calculation leave them
+  p->frmStatistik.klick(s("cmdUppdatera"));
+  // 13700 + 685 + 315 + 6300 = 21000
+  EXPECT_EQ(s("lblStaResult").text(), "3,26%");
+  EXPECT_EQ(s("lblStaAvgrupp").text(), "65,24%");
+  EXPECT_EQ(s("lblStaFack").text(), "1,50%");
+  EXPECT_EQ(s("lblStaSkatt").text(), "30,00%");
+  EXPECT_TRUE(s("LineResult").synlig());
+  EXPECT_NEAR(s("LineResult").y2(), 3840 - 685.0 / 21000 * 100 * 36, 0.001);
+
+  huvud("chkResult").sättVärde(0);
+  sätt(20000, 30, 1.5f);
+  p->frmStatistik.klick(s("cmdUppdatera"));
+  EXPECT_EQ(s("lblStaResult").text(), "0,00%");
+  EXPECT_FALSE(s("LineResult").synlig());
+  EXPECT_EQ(s("lblStaAvgrupp").text(), "68,50%");
+}
+
+TEST_F(Statistik, AllaDelarnaBlirTillsammansHundraProcent) {
+  startaMed(1.5f, 1000);
+  huvud("chkResult").sättVärde(1);
+  sätt(20000, 31, 1.5f, 512, 1000, 2345.67f);
+  p->statistik.RäknaStatistik();
+  EXPECT_EQ(synligaStaplar().size(), 6u);
+  double summa = 0;
+  for (const char* namn : Etiketter) {
+    const std::string text = s(namn).text();
+    ASSERT_TRUE(text.ends_with("%")) << text;
+    auto värde = tillDubbel(text.substr(0, text.size() - 1));
+    ASSERT_TRUE(värde.has_value()) << text;
+    summa += *värde;
+  }
+  EXPECT_NEAR(summa, 100, 0.03);
+  EXPECT_EQ(s("lblStaSkatt").text(), "31,00%");
+}
+
+TEST_F(Statistik, EnNegativAndelNårUnderNollinjen) {
+  startaMed(0);
+  sätt(20000, 0, 0, -5000);
+  p->statistik.RäknaStatistik();
+  EXPECT_EQ(s("lblStaATT").text(), "-33,33%");
+  EXPECT_EQ(s("lblStaAvgrupp").text(), "133,33%");
+  EXPECT_TRUE(s("LineAtt").synlig());
+  EXPECT_NEAR(s("LineAtt").y2(), 3840 + 5000.0 / 15000 * 100 * 36, 0.001);
+  EXPECT_GT(s("LineAtt").y2(), s("LineAtt").y1());
+}
+
+TEST_F(Statistik, UtanLönVisasMeddelandetEnGångOchInteFönstret) {
+  startaMed(1.5f);
+  p->statistik.RäknaStatistik();
+  ASSERT_EQ(plattform.meddelanden.size(), 1u);
+  EXPECT_EQ(plattform.meddelanden[0].ikon, Ikon::Ingen);
+  EXPECT_EQ(plattform.meddelanden[0].titel, "Lön Vimra 4");
+  EXPECT_EQ(plattform.meddelanden[0].text, "Räkna ut lönen i programmet innan du väljer Statistik");
+  EXPECT_FALSE(p->frmStatistik.synlig());
+  for (const char* namn : Etiketter) EXPECT_EQ(s(namn).text(), "") << namn;
+  EXPECT_TRUE(synligaStaplar().empty());
+  EXPECT_NE(p->aktivt(), &p->frmStatistik);
+}
+
+TEST_F(Statistik, UppdateraUtanLönBehållerDetSomVisades) {
+  startaMed(1.5f);
+  sätt(20000, 30, 1.5f);
+  p->statistik.RäknaStatistik();
+  sätt(0, 30, 1.5f);  // the job level was cleared in the main window
+  p->frmStatistik.klick(s("cmdUppdatera"));
+  ASSERT_EQ(plattform.meddelanden.size(), 1u);
+  EXPECT_EQ(s("lblStaAvgrupp").text(), "68,50%");
+  EXPECT_FLOAT_EQ(s("LineAv").y2(), 1374);
+  EXPECT_FALSE(s("LineAv").synlig());  // as the run left it before stopping
+  EXPECT_TRUE(p->frmStatistik.synlig());
+}
+
+TEST_F(Statistik, MenynVisarStatistikenNärEnLönÄrVald) {
+  startaMed(1.5f);
+  sätt(20000, 30, 1.5f);
+  p->frmLön4.klick(huvud("mnuStatistik"));
+  EXPECT_TRUE(p->frmStatistik.synlig());
+  EXPECT_EQ(s("lblStaAvgrupp").text(), "68,50%");
+}
+
+}  // namespace
+}  // namespace lönvimra::test
