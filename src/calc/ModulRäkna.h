@@ -2,9 +2,14 @@
 // main window from the current inputs and settings.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace lönvimra {
 
 class Program;
+class Kontroll;
 
 class ModulRäkna {
  public:
@@ -40,6 +45,10 @@ class ModulRäkna {
   void sjukförlust();
   void övertid();
   void utgifterOchSummor();
+
+  Kontroll& ruta(std::string_view namn);
+  void visa(std::string_view namn, std::string text);
+  std::optional<float> skrivOm(std::string_view namn);
 
   Program& p_;
   long antalKörningar_ = 0;

@@ -1,23 +1,162 @@
 #include "ui/main/frmLön4.h"
 
+#include <array>
+#include <charconv>
+#include <exception>
+
+#include "common/postfil.h"
+#include "common/tal.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
+#include "ui/main/hjälp.h"
+#include "ui/main/rapport.h"
 
 namespace lönvimra {
 
-FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()) {}
+namespace {
+
+constexpr std::array<const char*, 16> Timrutor = {
+    "txtVardPeng",        "txtVardKomp",        "txtFriVardPeng",     "txtFriVardKomp",
+    "txtSöndagPeng",      "txtSöndagKomp",      "txtVardProdPeng",    "txtVardProdKomp",
+    "txtFriVardProdPeng", "txtFriVardProdKomp", "txtSöndagProdPeng",  "txtSöndagProdKomp",
+    "txtHemTidigare",     "txtKarens",          "txtSjukHemma",       "txtVårdaBarn"};
+
+constexpr std::array<const char*, 6> Satsrutor = {"txtÄndraÖvMån",  "txtÄndraÖvMånProd", "txtÄndraÖvFria",
+                                                  "txtÄndraÖvFriaProd", "txtÄndraÖvSön", "txtÄndraÖvSönProd"};
+
+std::string heltal(int v) {
+  char buf[16];
+  auto [slut, fel] = std::to_chars(buf, buf + sizeof buf, v);
+  (void)fel;
+  return std::string(buf, slut);
+}
+
+// The seniority choice has always gone on past any failure of its own, so a
+// broken figure never keeps the worker from choosing. A program-ending
+// failure still ends the program.
+template <class F>
+void förbiFel(F&& steg) {
+  try {
+    steg();
+  } catch (const Programslut&) {
+    throw;
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()) {
+  påKlick("optPlats", [this](Kontroll& k) { optPlats_Click(k.index()); });
+  påKlick("cboAV", [this](Kontroll&) { cboAV_Click(); });
+  påKlick("cboAtt", [this](Kontroll&) { cboAtt_Click(); });
+  påKlick("chkResult", [this](Kontroll&) { chkResult_Click(); });
+  påKlick("chkFack", [this](Kontroll&) { chkFack_Click(); });
+  påKlick("chkVVK", [this](Kontroll&) { chkVVK_Click(); });
+  påÄndring("UpDownSkatt", [this](Kontroll&) { UpDownSkatt_Change(); });
+  for (const char* ruta : Timrutor) påÄndring(ruta, [this](Kontroll&) { timmar_Change(); });
+  påKlick("cmdSparaÖvertid", [this](Kontroll&) { cmdSparaÖvertid_Click(); });
+
+  påKlick("mnuSkrivUt", [this](Kontroll&) { mnuSkrivUt_Click(); });
+  påKlick("mnuAvsluta", [this](Kontroll&) { mnuAvsluta_Click(); });
+  påKlick("mnuStatistik", [this](Kontroll&) { mnuStatistik_Click(); });
+  påKlick("mnuAv", [this](Kontroll&) { mnuAv_Click(); });
+  påKlick("mnuAtt", [this](Kontroll&) { mnuAtt_Click(); });
+  påKlick("mnuFack", [this](Kontroll&) { mnuFack_Click(); });
+  påKlick("mnuResultatlön", [this](Kontroll&) { mnuResultatlön_Click(); });
+  påKlick("mnuSjuklön", [this](Kontroll&) { mnuSjuklön_Click(); });
+  påKlick("mnuÖvertid", [this](Kontroll&) { mnuÖvertid_Click(); });
+
+  påKlick("cmdI", [this](Kontroll&) { cmdI_Click(program()); });
+  påKlick("mnuTimlön", [this](Kontroll&) { mnuTimlön_Click(program()); });
+  påKlick("mnuInformationÖvertid", [this](Kontroll&) { mnuInformationÖvertid_Click(program()); });
+  påKlick("mnuBeräkningAvSjuklön", [this](Kontroll&) { mnuBeräkningAvSjuklön_Click(program()); });
+  påKlick("mnuKoppla", [this](Kontroll&) { mnuKoppla_Click(program()); });
+  påKlick("mnuOm", [this](Kontroll&) { mnuOm_Click(program()); });
+}
 
 void FrmLön4::Form_Load() { Startsekvens(program()); }
 void FrmLön4::Form_QueryUnload() { mnuAvsluta_Click(); }
-void FrmLön4::optPlats_Click(int) {}
-void FrmLön4::cboAV_Click() {}
-void FrmLön4::cboAtt_Click() {}
-void FrmLön4::chkResult_Click() {}
-void FrmLön4::UpDownSkatt_Change() {}
-void FrmLön4::cmdSparaÖvertid_Click() {}
-void FrmLön4::mnuÖvertid_Click() {}
-void FrmLön4::mnuStatistik_Click() {}
-void FrmLön4::mnuSkrivUt_Click() {}
+
+// A new workplace only offers its own job levels; the figures stay until a
+// level is chosen.
+void FrmLön4::optPlats_Click(int index) {
+  auto& p = program();
+  k("lblAv").sättText("");
+  p.räkna.AvGruppLön = 0;
+  p.avGrupp.ValdPlats = static_cast<std::uint8_t>(index);
+  p.avGrupp.FyllAvGruppLista();
+}
+
+void FrmLön4::cboAV_Click() {
+  auto& cbo = k("cboAV");
+  if (cbo.listIndex() < 0) return;
+  auto& r = program().räkna;
+  r.AvGruppLön = static_cast<float>(cbo.poster()[static_cast<std::size_t>(cbo.listIndex())].data);
+  k("lblAv").sättText(fastFormat(r.AvGruppLön));
+  r.RäknaUtLön();
+}
+
+void FrmLön4::cboAtt_Click() {
+  auto& cbo = k("cboAtt");
+  if (cbo.listIndex() < 0) {
+    cbo.sättText("Anställningstidstillägg");
+    return;
+  }
+  auto& r = program().räkna;
+  r.AttTillägg = static_cast<float>(cbo.poster()[static_cast<std::size_t>(cbo.listIndex())].data);
+  förbiFel([&] { k("lblAtt").sättText(fastFormat(r.AttTillägg)); });
+  förbiFel([&] { r.RäknaUtLön(); });
+}
+
+void FrmLön4::chkResult_Click() {
+  auto& p = program();
+  p.räkna.ResultatTillägg = k("chkResult").värde() != 0 ? p.resultat.ResultatBelopp : 0.0f;
+  k("lblResult").sättText(fastFormat(p.räkna.ResultatTillägg));
+  p.räkna.RäknaUtLön();
+}
+
+void FrmLön4::chkFack_Click() { program().räkna.RäknaUtLön(); }
+void FrmLön4::chkVVK_Click() { program().räkna.RäknaUtLön(); }
+
+void FrmLön4::UpDownSkatt_Change() {
+  const int procent = k("UpDownSkatt").värde();
+  k("lblSkattProcent").sättText(heltal(procent) + "%");
+  program().räkna.SkattProcent = static_cast<float>(procent);
+  program().räkna.RäknaUtLön();
+}
+
+void FrmLön4::timmar_Change() { program().räkna.RäknaUtLön(); }
+
+// The rates take effect from the next input; saving them recalculates nothing.
+void FrmLön4::cmdSparaÖvertid_Click() {
+  for (const char* ruta : Satsrutor) {
+    if (!tillSingel(k(ruta).text())) {
+      program().meddelande(Ikon::Utrop, "Fel tecken",
+                           "Se till att det bara finns siffror och högst ett decimaltecken innan du sparar");
+      return;
+    }
+  }
+  program().övertid.HämtaÖvertid();
+}
+
+void FrmLön4::mnuAv_Click() { program().frmÄndraNivå.visa(); }
+void FrmLön4::mnuAtt_Click() { program().ÄndraATT.visa(); }
+void FrmLön4::mnuFack_Click() { program().ÄndraFack.visa(); }
+void FrmLön4::mnuResultatlön_Click() { program().frmÄndraResultatlön.visa(); }
+void FrmLön4::mnuSjuklön_Click() { program().frmSjuk.visa(); }
+void FrmLön4::mnuÖvertid_Click() { k("SSTab1").sättVärde(2); }
+
+void FrmLön4::mnuStatistik_Click() {
+  auto& p = program();
+  if (p.räkna.AvGruppLön > 0) {
+    p.statistik.RäknaStatistik();
+  } else {
+    p.meddelande(Ikon::Utrop, "Går ej att välja statistik", "Räkna ut lönen innan du väljer statistik");
+  }
+}
+
+void FrmLön4::mnuSkrivUt_Click() { skrivUtRapport(program()); }
 void FrmLön4::mnuAvsluta_Click() { program().avsluta(); }
 
 }  // namespace lönvimra

@@ -16,8 +16,16 @@ class FrmLön4 : public Formulär {
   void cboAV_Click();
   void cboAtt_Click();
   void chkResult_Click();
+  void chkFack_Click();
+  void chkVVK_Click();
   void UpDownSkatt_Change();
+  void timmar_Change();  // any of the sixteen hour and day boxes
   void cmdSparaÖvertid_Click();
+  void mnuAv_Click();
+  void mnuAtt_Click();
+  void mnuFack_Click();
+  void mnuResultatlön_Click();
+  void mnuSjuklön_Click();
   void mnuÖvertid_Click();
   void mnuStatistik_Click();
   void mnuSkrivUt_Click();
