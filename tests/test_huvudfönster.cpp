@@ -18,11 +18,7 @@ class Huvudfönster : public ProgramTest {
     plats2.Lön[0] = 17850;
     plats2.Befattning[2] = fastBredd("Materialare", AvTextbredd);
     plats2.Lön[1] = 18250;
-    auto avgrupp = kodaAvGrupp(plats1);
-    auto andra = kodaAvGrupp(plats2);
-    avgrupp.insert(avgrupp.end(), andra.begin(), andra.end());
-    avgrupp.resize(3 * AvPostlängd, 0);
-    skrivFil(fil("Avgrupp.lvi"), avgrupp);
+    skrivAvgrupp({plats1, plats2});
     AttPost att;
     att.AttText[0] = fastBredd("1 år", AttTextbredd);
     att.AttBelopp[0] = 500;

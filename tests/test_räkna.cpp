@@ -26,9 +26,7 @@ class Lönekörning : public ProgramTest {
     plats1.Lön[0] = 20000;
     plats1.Befattning[2] = fastBredd("Svetsare", AvTextbredd);
     plats1.Lön[1] = 21000;
-    auto avgrupp = kodaAvGrupp(plats1);
-    avgrupp.resize(3 * AvPostlängd, 0);
-    skrivFil(fil("Avgrupp.lvi"), avgrupp);
+    skrivAvgrupp({plats1});
     AttPost att;
     att.AttText[0] = fastBredd("1 år", AttTextbredd);
     att.AttBelopp[0] = 500;

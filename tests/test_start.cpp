@@ -69,9 +69,7 @@ TEST_F(ProgramTest, StartenLäserVarjeFilsInnehåll) {
   plats1.Lön[0] = 20500;
   plats1.Befattning[2] = fastBredd("Svetsare", AvTextbredd);
   plats1.Lön[1] = 250.5f;
-  auto avgrupp = kodaAvGrupp(plats1);
-  avgrupp.resize(3 * AvPostlängd, 0);
-  skrivFil(fil("Avgrupp.lvi"), avgrupp);
+  skrivAvgrupp({plats1});
   AttPost att;
   att.AttText[0] = fastBredd("1 år", AttTextbredd);
   att.AttBelopp[0] = 450.5f;

@@ -121,6 +121,17 @@ class ProgramTest : public ::testing::Test {
   }
 
   std::filesystem::path fil(const char* namn) const { return mapp / namn; }
+
+  // Avgrupp.lvi with these workplaces' records in order, the rest empty.
+  void skrivAvgrupp(std::initializer_list<AvGruppPost> platser) {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& plats : platser) {
+      auto post = kodaAvGrupp(plats);
+      bytes.insert(bytes.end(), post.begin(), post.end());
+    }
+    bytes.resize(3 * AvPostlängd, 0);
+    skrivFil(fil("Avgrupp.lvi"), bytes);
+  }
   Kontroll& huvud(std::string_view namn, int index = -1) { return p->frmLön4.k(namn, index); }
 };
 
