@@ -60,7 +60,12 @@ std::vector<std::uint8_t> läsPost(const std::filesystem::path& fil,
 
 void sparaFil(const std::filesystem::path& fil,
               const std::vector<std::uint8_t>& innehåll) {
-  std::string mall = (fil.parent_path() / ("." + fil.filename().string() + ".XXXXXX")).string();
+  // A hidden name beside the file, on the same file system, so the rename
+  // replaces it in one step.
+  std::string tillfällig = ".";
+  tillfällig += fil.filename().string();
+  tillfällig += ".XXXXXX";
+  std::string mall = (fil.parent_path() / tillfällig).string();
   std::vector<char> namn(mall.begin(), mall.end());
   namn.push_back('\0');
   Fd f{::mkostemp(namn.data(), O_CLOEXEC)};
