@@ -19,12 +19,7 @@ class Huvudfönster : public ProgramTest {
     plats2.Befattning[2] = fastBredd("Materialare", AvTextbredd);
     plats2.Lön[1] = 18250;
     skrivAvgrupp({plats1, plats2});
-    AttPost att;
-    att.AttText[0] = fastBredd("1 år", AttTextbredd);
-    att.AttBelopp[0] = 500;
-    skrivFil(fil("Att.lvi"), kodaAtt(att));
-    skrivFil(fil("Result.lvi"), kodaResultat({1000, fastBredd("Bonus", ResultatNamnbredd)}));
-    skrivFil(fil("Overtid.lvi"), kodaÖvertid({40, 60, 45.5f, 65, 80, 100}));
+    skrivTilläggOchÖvertid();
     starta();
   }
 

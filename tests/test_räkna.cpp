@@ -27,12 +27,7 @@ class Lönekörning : public ProgramTest {
     plats1.Befattning[2] = fastBredd("Svetsare", AvTextbredd);
     plats1.Lön[1] = 21000;
     skrivAvgrupp({plats1});
-    AttPost att;
-    att.AttText[0] = fastBredd("1 år", AttTextbredd);
-    att.AttBelopp[0] = 500;
-    skrivFil(fil("Att.lvi"), kodaAtt(att));
-    skrivFil(fil("Result.lvi"), kodaResultat({1000, fastBredd("Bonus", ResultatNamnbredd)}));
-    skrivFil(fil("Overtid.lvi"), kodaÖvertid({40, 60, 45.5f, 65, 80, 100}));
+    skrivTilläggOchÖvertid();
     SjukPost sjuk;
     sjuk.ProcentSjuklön = 80;
     sjuk.ProcentVårdBarn = 80;

@@ -122,6 +122,17 @@ class ProgramTest : public ::testing::Test {
 
   std::filesystem::path fil(const char* namn) const { return mapp / namn; }
 
+  // Seniority "1 år" of 500, result pay "Bonus" of 1000, and overtime
+  // supplements that all differ, so a mixed-up supplement shows.
+  void skrivTilläggOchÖvertid() {
+    AttPost att;
+    att.AttText[0] = fastBredd("1 år", AttTextbredd);
+    att.AttBelopp[0] = 500;
+    skrivFil(fil("Att.lvi"), kodaAtt(att));
+    skrivFil(fil("Result.lvi"), kodaResultat({1000, fastBredd("Bonus", ResultatNamnbredd)}));
+    skrivFil(fil("Overtid.lvi"), kodaÖvertid({40, 60, 45.5f, 65, 80, 100}));
+  }
+
   // Avgrupp.lvi with these workplaces' records in order, the rest empty.
   void skrivAvgrupp(std::initializer_list<AvGruppPost> platser) {
     std::vector<std::uint8_t> bytes;
