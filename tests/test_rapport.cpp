@@ -125,7 +125,6 @@ TEST_F(Rapport, RadTvåNämnerDenValdaPosten) {
   skrivFil(fil("Att.lvi"), kodaAtt(att));
   starta();
   huvud("cboAtt").sättListIndex(1);
-  p->räkna.AttTillägg = 700;  // as the list's handler stores it
   EXPECT_EQ(rapportRader(*p)[1].text, "Anställningstidstillägg Efter 10 år, 700");
   // Text typed into the combo is no chosen entry.
   huvud("cboAtt").sättText("Efter 5 år");
