@@ -1,0 +1,51 @@
+// One declared window drawn with Qt widgets. Every control becomes the
+// widget of its kind at its declared place; the user's edits go to the core
+// at once, and what the core changes is shown at once.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <unordered_map>
+
+namespace lönvimra {
+
+class Formulär;
+class Kontroll;
+class Qtplattform;
+
+class Fönster : public QMainWindow {
+ public:
+  Fönster(Qtplattform& plattform, Formulär& form, QWidget* förälder);
+
+  Formulär& formulär() const { return form_; }
+  // The widget of a control (a menu item has none), or nullptr.
+  QWidget* widget(const Kontroll& k) const;
+
+  // Shows the control's state as the core holds it, without raising any of
+  // the control's events.
+  void visa(Kontroll& k);
+  // The whole window from the core: title, every control, visibility.
+  void visaAllt();
+  void sättFokus(Kontroll& k);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
+
+ private:
+  void bygg();
+  void byggMenyer();
+  QWidget* behållare(const Kontroll& k) const;
+  void visaSidornasKontroller(Kontroll& flikar);
+  bool pålagdSynlig(const Kontroll& k) const;
+  void namnGeFörSkärmläsare();
+
+  Qtplattform& plattform_;
+  Formulär& form_;
+  QWidget* yta_ = nullptr;
+  std::unordered_map<const Kontroll*, QWidget*> widgetar_;
+  std::unordered_map<const Kontroll*, QObject*> menyer_;  // QMenu or QAction
+  bool fokusSatt_ = false;
+};
+
+}  // namespace lönvimra

@@ -1,0 +1,92 @@
+#include "qt/Pilpar.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include "ui/kontroll.h"
+
+namespace lönvimra {
+
+namespace {
+
+// What a screen reader asks of a spin control: its value and limits.
+class PilparFörSkärmläsare : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit PilparFörSkärmläsare(Pilpar* p) : QAccessibleWidget(p, QAccessible::SpinBox), p_(p) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return QString::number(p_->kontroll().värde());
+    return QAccessibleWidget::text(t);
+  }
+  QVariant currentValue() const override { return p_->kontroll().värde(); }
+  void setCurrentValue(const QVariant&) override {}  // only the arrows move it, as for a user
+  QVariant maximumValue() const override { return p_->kontroll().dekl().max; }
+  QVariant minimumValue() const override { return p_->kontroll().dekl().min; }
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  Pilpar* p_;
+};
+
+QAccessibleInterface* skärmläsarfabrik(const QString&, QObject* o) {
+  if (auto* p = dynamic_cast<Pilpar*>(o)) return new PilparFörSkärmläsare(p);
+  return nullptr;
+}
+
+QToolButton* pil(Qt::ArrowType riktning, const QString& namn, QWidget* förälder) {
+  auto* b = new QToolButton(förälder);
+  b->setArrowType(riktning);
+  b->setAutoRepeat(true);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setObjectName(namn);
+  b->setAccessibleName(namn);
+  return b;
+}
+
+}  // namespace
+
+Pilpar::Pilpar(Kontroll& k, std::function<void(int)> steg, QWidget* förälder)
+    : QWidget(förälder), k_(k), steg_(std::move(steg)) {
+  setFocusPolicy(Qt::StrongFocus);
+  vänster_ = pil(Qt::LeftArrow, QStringLiteral("ner"), this);
+  höger_ = pil(Qt::RightArrow, QStringLiteral("upp"), this);
+  connect(vänster_, &QToolButton::clicked, this, [this] { steg_(-1); });
+  connect(höger_, &QToolButton::clicked, this, [this] { steg_(+1); });
+}
+
+void Pilpar::installeraTillgänglighet() { QAccessible::installFactory(skärmläsarfabrik); }
+
+void Pilpar::värdeÄndrat() {
+  QAccessibleValueChangeEvent händelse(this, k_.värde());
+  QAccessible::updateAccessibility(&händelse);
+}
+
+void Pilpar::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      steg_(-1);
+      break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      steg_(+1);
+      break;
+    default:
+      QWidget::keyPressEvent(e);
+  }
+}
+
+void Pilpar::resizeEvent(QResizeEvent*) {
+  const int halv = width() / 2;
+  vänster_->setGeometry(0, 0, halv, height());
+  höger_->setGeometry(halv, 0, width() - halv, height());
+}
+
+}  // namespace lönvimra

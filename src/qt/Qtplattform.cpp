@@ -1,0 +1,113 @@
+#include "qt/Qtplattform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <exception>
+
+#include "qt/Fönster.h"
+#include "startup/Program.h"
+#include "ui/main/webbläsare.h"
+
+namespace lönvimra {
+
+Qtplattform::Qtplattform() = default;
+Qtplattform::~Qtplattform() = default;
+
+void Qtplattform::kör(const std::function<void()>& steg) {
+  if (slut_) return;
+  try {
+    steg();
+  } catch (const std::exception& fel) {
+    // The core's state is no longer to be trusted: say why, then stop.
+    meddelande(Ikon::Kritisk, Programtitel, fel.what());
+    avsluta(1);
+  }
+}
+
+Fönster* Qtplattform::fönster(const Formulär& f) const {
+  auto it = fönster_.find(&f);
+  return it == fönster_.end() ? nullptr : it->second.get();
+}
+
+QWidget* Qtplattform::ägare() const {
+  if (program_ && program_->aktivt())
+    if (auto* f = fönster(*program_->aktivt()); f && f->isVisible()) return f;
+  if (program_)
+    for (auto* form : program_->allaFormulär())
+      if (auto* f = fönster(*form); f && f->isVisible()) return f;
+  return nullptr;
+}
+
+void Qtplattform::meddelande(Ikon ikon, const std::string& titel, const std::string& text) {
+  QMessageBox::Icon qikon = QMessageBox::NoIcon;
+  switch (ikon) {
+    case Ikon::Kritisk: qikon = QMessageBox::Critical; break;
+    case Ikon::Utrop: qikon = QMessageBox::Warning; break;
+    case Ikon::Information: qikon = QMessageBox::Information; break;
+    case Ikon::Ingen: break;
+  }
+  QMessageBox ruta(qikon, QString::fromStdString(titel), QString::fromStdString(text), QMessageBox::Ok, ägare());
+  ruta.setObjectName(QStringLiteral("meddelande"));
+  ruta.exec();
+}
+
+Skrivare* Qtplattform::skrivare() { return nullptr; }
+
+std::string Qtplattform::hittaProgram(const std::filesystem::path& fil) { return hittaWebbläsare(fil); }
+
+bool Qtplattform::startaProgram(const std::string& program, const std::string& adress) {
+  return QProcess::startDetached(QString::fromStdString(program), {QString::fromStdString(adress)});
+}
+
+void Qtplattform::formulärÄndrat(Formulär& f) {
+  Fönster* w = fönster(f);
+  if (!f.laddad() || !f.synlig()) {
+    if (w) {
+      w->setWindowTitle(QString::fromStdString(f.titel()));
+      w->hide();
+    }
+    return;
+  }
+  if (!w) {
+    // A window is built the first time it is shown; the core keeps the
+    // state of hidden ones, so start-up builds no more than it shows.
+    // Dialogs belong to the main window, which is therefore built first.
+    QWidget* förälder = nullptr;
+    if (&f != &program_->frmLön4) {
+      förälder = fönster(program_->frmLön4);
+      if (!förälder) {
+        auto huvud = std::make_unique<Fönster>(*this, program_->frmLön4, nullptr);
+        huvud->visaAllt();
+        förälder = huvud.get();
+        fönster_.emplace(&program_->frmLön4, std::move(huvud));
+      }
+    }
+    w = fönster_.emplace(&f, std::make_unique<Fönster>(*this, f, förälder)).first->second.get();
+  }
+  w->visaAllt();
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void Qtplattform::kontrollÄndrad(Kontroll& k) {
+  if (auto* w = fönster(k.formulär())) w->visa(k);
+}
+
+void Qtplattform::fokusFlyttad(Kontroll& k) {
+  if (auto* w = fönster(k.formulär())) w->sättFokus(k);
+}
+
+void Qtplattform::programmetAvslutas() { avsluta(0); }
+
+void Qtplattform::avsluta(int status) {
+  if (slut_) return;
+  slut_ = true;
+  slutstatus_ = status;
+  for (auto& [form, w] : fönster_) w->hide();
+  // Leaves every event loop, a message box's included.
+  QCoreApplication::exit(status);
+}
+
+}  // namespace lönvimra
