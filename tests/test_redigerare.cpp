@@ -244,17 +244,18 @@ TEST_F(Fackredigerare, StängOchStängningsrutanVisarHuvudfönstretIgen) {
   EXPECT_FALSE(f().laddad());
 }
 
-TEST_F(Fackredigerare, EnMisslyckadSparningVisasOchÄndrarIngenting) {
+TEST_F(Fackredigerare, EnMisslyckadSparningAvslutarProgrammetMedSystemetsText) {
   std::filesystem::remove(fil("Fack.lvi"));
   std::filesystem::create_directory(fil("Fack.lvi"));
   skriv("2", "50", "160");
-  spara(f());
-  ASSERT_EQ(plattform.meddelanden.size(), 1u);
-  EXPECT_EQ(plattform.meddelanden[0].ikon, Ikon::Kritisk);
-  EXPECT_EQ(p->fack.Timfaktor, 175.0f);
-  EXPECT_EQ(p->fack.FackProcent, 1.5f);
-  EXPECT_EQ(f().k("txtTimfaktor").text(), "160");
-  EXPECT_TRUE(f().laddad());
+  try {
+    spara(f());
+    ADD_FAILURE() << "the save went through";
+  } catch (const Programslut& fel) {
+    EXPECT_STREQ(fel.what(), "Fack.lvi: Is a directory");
+  }
+  EXPECT_TRUE(plattform.meddelanden.empty());  // the front-end shows the text
+  EXPECT_TRUE(std::filesystem::is_directory(fil("Fack.lvi")));
 }
 
 // --- Result pay ------------------------------------------------------------------

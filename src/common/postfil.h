@@ -11,13 +11,14 @@
 namespace lönvimra {
 
 // A failure the program cannot go on after (a settings file that cannot be
-// created or read). The front-end shows the text and ends the program.
+// created, read or written). The front-end shows the text and ends the
+// program.
 struct Programslut : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
 // A save that did not reach the disk. The old file is still whole; the text
-// is the system's own explanation, shown to the user.
+// is the file's name and the system's own explanation.
 struct Sparfel : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -28,11 +29,23 @@ struct Sparfel : std::runtime_error {
 std::vector<std::uint8_t> läsPost(const std::filesystem::path& fil,
                                   std::size_t position, std::size_t längd);
 
-// Replaces the file with `innehåll` in one step: the bytes go to a new file
-// beside it, are flushed to the disk, and the new file is renamed over the
-// old one. Throws Sparfel, leaving the old file untouched, on any failure.
+// Replaces the file with `innehåll` in one step, so that a crash or a
+// second copy of the program never sees a mixture: the bytes go to a new
+// file beside it (unnamed until it is complete, where the file system allows
+// it), are flushed to the disk, and the new file is renamed over the old one.
+// The new file keeps the old one's permissions and, where the system allows
+// it, its owner. A symbolic link is followed to the file it ends at, which is
+// replaced there, so the link stays a link. Throws Sparfel, leaving the old
+// file untouched, on any failure.
 void sparaFil(const std::filesystem::path& fil,
               const std::vector<std::uint8_t>& innehåll);
+
+// Removes what a save cut short (a crash, a power cut, a killed program) can
+// leave beside the file: regular files named "." + the file's name + "." and
+// six letters or digits, beside the file a symbolic link ends at when it is
+// one. Nothing else is touched, and a leftover that cannot be removed is left
+// for the next start.
+void rensaEfterAvbrutnaSparningar(const std::filesystem::path& fil);
 
 // The system's text for an errno value.
 std::string systemtext(int fel);

@@ -9,13 +9,11 @@
 
 namespace lönvimra {
 
-bool sparaInställningar(Program& p, std::string_view namn, const std::vector<std::uint8_t>& bytes) {
+void sparaInställningar(Program& p, std::string_view namn, const std::vector<std::uint8_t>& bytes) {
   try {
     sparaFil(p.fil(namn), bytes);
-    return true;
   } catch (const Sparfel& fel) {
-    p.meddelande(Ikon::Kritisk, "Går ej att spara", fel.what());
-    return false;
+    throw Programslut(fel.what());
   }
 }
 
@@ -26,8 +24,11 @@ float omvandlaKontrollerad(const std::string& text) {
 }
 
 std::string läsFält(const std::uint8_t* p, std::size_t n) {
+  while (n > 0 && p[n - 1] == 0) --n;
+  // Windows-1252 keeps the zero byte as the character 0, so it can be
+  // replaced after the conversion.
   std::string text = läsTextfält(p, n);
-  text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+  std::replace(text.begin(), text.end(), '\0', ' ');
   return text;
 }
 

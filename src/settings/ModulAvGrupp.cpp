@@ -38,14 +38,14 @@ void ModulAvGrupp::LäsAvGrupp() {
   }
 }
 
-bool ModulAvGrupp::SparaAvGrupp() {
+void ModulAvGrupp::SparaAvGrupp() {
   std::vector<std::uint8_t> fil;
   fil.reserve(3 * AvPostlängd);
   for (std::size_t r = 1; r <= 3; ++r) {
     auto post = kodaAvGrupp(AvLöner[r]);
     fil.insert(fil.end(), post.begin(), post.end());
   }
-  return sparaInställningar(p_, Filnamn, fil);
+  sparaInställningar(p_, Filnamn, fil);
 }
 
 void ModulAvGrupp::FyllAvGruppLista() {
@@ -72,7 +72,6 @@ void ModulAvGrupp::VisaAvGrupp() {
 
 bool ModulAvGrupp::HämtaAvGrupp() {
   if (RedigeradPlats < 1 || RedigeradPlats > 3) return false;
-  const auto före = AvLöner;
   auto& post = AvLöner[RedigeradPlats];
   auto& f = p_.frmÄndraNivå;
   for (std::size_t n = 1; n <= AvNivåer; ++n)
@@ -81,9 +80,14 @@ bool ModulAvGrupp::HämtaAvGrupp() {
   // already refused any such text, so this is only a safeguard.
   for (std::size_t j = 0; j < AvNivåer; ++j)
     if (auto v = tillSingel(f.k("txtLön", static_cast<int>(j)).text())) post.Lön[j] = *v;
-  if (SparaAvGrupp()) return true;
-  AvLöner = före;
-  return false;
+  // The job-level take-over has always gone on past a failed write without
+  // a word: the table keeps what was typed for this run, the file what it
+  // held, and the editor still refreshes the list.
+  try {
+    SparaAvGrupp();
+  } catch (const Programslut&) {
+  }
+  return true;
 }
 
 }  // namespace lönvimra

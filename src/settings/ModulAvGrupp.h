@@ -35,9 +35,11 @@ class ModulAvGrupp {
   std::uint8_t RedigeradPlats = 0;     // workplace chosen in the job-level editor
 
   void LäsAvGrupp();
-  bool SparaAvGrupp();
+  void SparaAvGrupp();  // a failed write ends the program
   void FyllAvGruppLista();
   void VisaAvGrupp();
+  // False when no workplace has been chosen in the editor; a failed write
+  // is passed over.
   bool HämtaAvGrupp();
 
  private:

@@ -33,17 +33,14 @@ void ModulFack::LäsFack() {
   VisaFack();
 }
 
-bool ModulFack::SparaFack() { return sparaInställningar(p_, Filnamn, kodaFack(*this)); }
+void ModulFack::SparaFack() { sparaInställningar(p_, Filnamn, kodaFack(*this)); }
 
-bool ModulFack::HämtaFack() {
-  const FackPost före = *this;
+void ModulFack::HämtaFack() {
   auto& f = p_.ÄndraFack;
   FackProcent = omvandlaKontrollerad(f.k("txtÄndraFackavgift").text());
   VVKAvgift = omvandlaKontrollerad(f.k("txtÄndraVVK").text());
   Timfaktor = omvandlaKontrollerad(f.k("txtTimfaktor").text());
-  if (SparaFack()) return true;
-  static_cast<FackPost&>(*this) = före;  // what is not on disk is not stored
-  return false;
+  SparaFack();
 }
 
 void ModulFack::VisaFack() {

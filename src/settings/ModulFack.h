@@ -22,8 +22,8 @@ class ModulFack : public FackPost {
  public:
   explicit ModulFack(Program& p) : p_(p) {}
   void LäsFack();
-  bool SparaFack();  // false: the save failed and was reported
-  bool HämtaFack();
+  void SparaFack();
+  void HämtaFack();
   void VisaFack();
 
  private:

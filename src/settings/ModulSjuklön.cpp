@@ -47,23 +47,19 @@ void ModulSjuklön::LäsSjuk() {
   VisaSjuk();
 }
 
-bool ModulSjuklön::SparaSjuk() {
-  if (!sparaInställningar(p_, Filnamn, kodaSjuk(*this))) return false;
+void ModulSjuklön::SparaSjuk() {
+  sparaInställningar(p_, Filnamn, kodaSjuk(*this));
   VisaSjuk();
-  return true;
 }
 
-bool ModulSjuklön::HämtaSjuk() {
-  const SjukPost före = *this;
+void ModulSjuklön::HämtaSjuk() {
   auto& f = p_.frmSjuk;
   auto fl = flaggor();
   for (std::size_t i = 0; i < fl.size(); ++i)
     this->*fl[i] = static_cast<std::uint8_t>(f.k(Kryssrutor[i]).värde());
   auto t = tal();
   for (std::size_t i = 0; i < t.size(); ++i) this->*t[i] = omvandlaKontrollerad(f.k(Rutor[i]).text());
-  if (SparaSjuk()) return true;
-  static_cast<SjukPost&>(*this) = före;
-  return false;
+  SparaSjuk();
 }
 
 void ModulSjuklön::VisaSjuk() {

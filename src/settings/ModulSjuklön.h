@@ -25,8 +25,8 @@ class ModulSjuklön : public SjukPost {
  public:
   explicit ModulSjuklön(Program& p) : p_(p) {}
   void LäsSjuk();
-  bool SparaSjuk();
-  bool HämtaSjuk();
+  void SparaSjuk();
+  void HämtaSjuk();
   void VisaSjuk();
 
  private:

@@ -41,20 +41,16 @@ void ModulÖvertid::LäsÖvertid() {
   VisaÖvertid();
 }
 
-bool ModulÖvertid::SparaÖvertid() {
-  if (!sparaInställningar(p_, Filnamn, kodaÖvertid(*this))) return false;
+void ModulÖvertid::SparaÖvertid() {
+  sparaInställningar(p_, Filnamn, kodaÖvertid(*this));
   VisaÖvertid();
-  return true;
 }
 
-bool ModulÖvertid::HämtaÖvertid() {
-  const ÖvertidPost före = *this;
+void ModulÖvertid::HämtaÖvertid() {
   auto f = fält();
   for (std::size_t i = 0; i < f.size(); ++i)
     this->*f[i] = omvandlaKontrollerad(p_.frmLön4.k(Rutor[i]).text());
-  if (SparaÖvertid()) return true;
-  static_cast<ÖvertidPost&>(*this) = före;
-  return false;
+  SparaÖvertid();
 }
 
 void ModulÖvertid::VisaÖvertid() {

@@ -23,8 +23,8 @@ class ModulÖvertid : public ÖvertidPost {
  public:
   explicit ModulÖvertid(Program& p) : p_(p) {}
   void LäsÖvertid();
-  bool SparaÖvertid();
-  bool HämtaÖvertid();
+  void SparaÖvertid();
+  void HämtaÖvertid();
   void VisaÖvertid();
 
  private:

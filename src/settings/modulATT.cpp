@@ -46,23 +46,19 @@ void ModulATT::VisaAtt() {
   }
 }
 
-bool ModulATT::HämtaAtt() {
-  const AttPost före = *this;
+void ModulATT::HämtaAtt() {
   auto& f = p_.ÄndraATT;
   for (std::size_t i = 0; i < AttAntal; ++i) {
     int n = static_cast<int>(i);
     AttText[i] = fastBredd(f.k("txtBeskrivningAtt", n).text(), AttTextbredd);
     AttBelopp[i] = omvandlaKontrollerad(f.k("txtErsättning", n).text());
   }
-  if (SparaAtt()) return true;
-  static_cast<AttPost&>(*this) = före;
-  return false;
+  SparaAtt();
 }
 
-bool ModulATT::SparaAtt() {
-  if (!sparaInställningar(p_, Filnamn, kodaAtt(*this))) return false;
+void ModulATT::SparaAtt() {
+  sparaInställningar(p_, Filnamn, kodaAtt(*this));
   FyllAttLista();
-  return true;
 }
 
 void ModulATT::FyllAttLista() {

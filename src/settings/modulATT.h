@@ -27,8 +27,8 @@ class ModulATT : public AttPost {
   explicit ModulATT(Program& p) : p_(p) {}
   void LäsAtt();
   void VisaAtt();
-  bool HämtaAtt();
-  bool SparaAtt();
+  void HämtaAtt();
+  void SparaAtt();
   void FyllAttLista();
 
  private:

@@ -32,20 +32,16 @@ void ModulResultatlön::LäsResultat() {
   VisaResultat();
 }
 
-bool ModulResultatlön::SparaResultat() {
-  if (!sparaInställningar(p_, Filnamn, kodaResultat(*this))) return false;
+void ModulResultatlön::SparaResultat() {
+  sparaInställningar(p_, Filnamn, kodaResultat(*this));
   VisaResultat();
-  return true;
 }
 
-bool ModulResultatlön::HämtaResultat() {
-  const ResultatPost före = *this;
+void ModulResultatlön::HämtaResultat() {
   auto& f = p_.frmÄndraResultatlön;
   ResultatBelopp = omvandlaKontrollerad(f.k("txtÄndraResultatlön").text());
   ResultatNamn = fastBredd(f.k("txtÄndraNamnResultatlön").text(), ResultatNamnbredd);
-  if (SparaResultat()) return true;
-  static_cast<ResultatPost&>(*this) = före;
-  return false;
+  SparaResultat();
 }
 
 void ModulResultatlön::VisaResultat() {

@@ -24,8 +24,8 @@ class ModulResultatlön : public ResultatPost {
  public:
   explicit ModulResultatlön(Program& p) : p_(p) {}
   void LäsResultat();
-  bool SparaResultat();
-  bool HämtaResultat();
+  void SparaResultat();
+  void HämtaResultat();
   void VisaResultat();
 
  private:

@@ -1,14 +1,25 @@
 #include "startup/Start.h"
 
+#include <array>
 #include <cstdlib>
 #include <system_error>
 #include <unistd.h>
 
+#include "common/postfil.h"
 #include "startup/Program.h"
 
 namespace lönvimra {
 
+namespace {
+constexpr std::array<const char*, 6> Inställningsfiler = {"Fack.lvi", "Att.lvi", "Avgrupp.lvi",
+                                                           "Result.lvi", "Overtid.lvi", "Sjuk.lvi"};
+}
+
 void Startsekvens(Program& p) {
+  // A save cut short by a crash can have left its new file behind under a
+  // hidden name; the settings themselves are whole either way.
+  for (const char* namn : Inställningsfiler) rensaEfterAvbrutnaSparningar(p.fil(namn));
+
   // The settings folder is fixed when the Program is made; every file is
   // opened by its full path there, so a shortcut's working directory does
   // not matter.

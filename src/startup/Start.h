@@ -7,9 +7,9 @@ namespace lönvimra {
 
 class Program;
 
-// The sequence the main window's load handler runs: read the six settings
-// files in their order, fill the lists, check the hour factor, choose the
-// first workplace.
+// The sequence the main window's load handler runs: clear what an
+// interrupted save left beside the six settings files, read them in their
+// order, fill the lists, check the hour factor, choose the first workplace.
 void Startsekvens(Program& p);
 
 // The folder the settings files live in: the program's own folder when it
