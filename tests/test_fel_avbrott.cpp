@@ -1,0 +1,227 @@
+// Saving that is cut short: a program killed at any moment of a save, two
+// copies saving into one folder at once, and what start-up clears away.
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "barnprocess.h"
+#include "testmiljö.h"
+
+namespace lönvimra::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// One complete set of the six records; every set differs from every other
+// in every file, so a file's bytes tell which set it holds.
+struct Inställningar {
+  FackPost fack;
+  AttPost att;
+  std::array<AvGruppPost, 4> av;
+  ResultatPost resultat;
+  ÖvertidPost övertid;
+  SjukPost sjuk;
+};
+
+Inställningar uppsättning(int k) {
+  const float f = static_cast<float>(k + 1);
+  Inställningar s;
+  s.fack = {1.5f * f, 40 * f, 170 + f};
+  for (std::size_t i = 0; i < AttAntal; ++i) {
+    s.att.AttText[i] = fastBredd(std::to_string(i + 1) + " år v" + std::to_string(k), AttTextbredd);
+    s.att.AttBelopp[i] = 100 * f + static_cast<float>(i);
+  }
+  for (std::size_t plats = 1; plats <= 3; ++plats)
+    for (std::size_t n = 1; n <= AvNivåer; ++n) {
+      s.av[plats].Befattning[n] = fastBredd("Nivå " + std::to_string(n) + " sats " + std::to_string(k), AvTextbredd);
+      s.av[plats].Lön[n - 1] = 20000 * f + static_cast<float>(plats * 100 + n);
+    }
+  s.resultat = {1000 * f, fastBredd("Bonus " + std::to_string(k), ResultatNamnbredd)};
+  s.övertid = {40 * f, 60 * f, 45.5f * f, 65 * f, 80 * f, 100 * f};
+  s.sjuk.SjukMedAv = static_cast<std::uint8_t>(k % 2);
+  s.sjuk.SjukMedÖvertid = static_cast<std::uint8_t>(1 - k % 2);
+  s.sjuk.ProcentSjuklön = 70 + f;
+  s.sjuk.ProcentVårdBarn = 60 + f;
+  s.sjuk.TimmarHeldag = 8 + f / 10;
+  return s;
+}
+
+Bytes avgruppBytes(const std::array<AvGruppPost, 4>& av) {
+  Bytes b;
+  for (std::size_t r = 1; r <= 3; ++r) {
+    auto post = kodaAvGrupp(av[r]);
+    b.insert(b.end(), post.begin(), post.end());
+  }
+  return b;
+}
+
+std::map<std::string, Bytes> filinnehåll(const Inställningar& s) {
+  return {{"Fack.lvi", kodaFack(s.fack)},         {"Att.lvi", kodaAtt(s.att)},
+          {"Avgrupp.lvi", avgruppBytes(s.av)},    {"Result.lvi", kodaResultat(s.resultat)},
+          {"Overtid.lvi", kodaÖvertid(s.övertid)}, {"Sjuk.lvi", kodaSjuk(s.sjuk)}};
+}
+
+void läggNed(const std::filesystem::path& mapp, const Inställningar& s) {
+  for (const auto& [namn, bytes] : filinnehåll(s)) skrivFil(mapp / namn, bytes);
+}
+
+// Saves the set through the six modules' own save operations, as the
+// editors' save buttons end in them.
+void sparaAllt(Program& p, const Inställningar& s) {
+  static_cast<FackPost&>(p.fack) = s.fack;
+  p.fack.SparaFack();
+  static_cast<AttPost&>(p.att) = s.att;
+  p.att.SparaAtt();
+  p.avGrupp.AvLöner = s.av;
+  p.avGrupp.SparaAvGrupp();
+  static_cast<ResultatPost&>(p.resultat) = s.resultat;
+  p.resultat.SparaResultat();
+  static_cast<ÖvertidPost&>(p.övertid) = s.övertid;
+  p.övertid.SparaÖvertid();
+  static_cast<SjukPost&>(p.sjuk) = s.sjuk;
+  p.sjuk.SparaSjuk();
+}
+
+// Which of the sets each file holds; "" names a file that holds none of
+// them whole.
+std::string vilkaSatser(const std::filesystem::path& mapp, const std::vector<Inställningar>& satser) {
+  std::string fel;
+  std::vector<std::map<std::string, Bytes>> möjliga;
+  for (const auto& s : satser) möjliga.push_back(filinnehåll(s));
+  for (const auto& namn : sexFiler()) {
+    auto bytes = läsFil(mapp / namn);
+    bool hel = false;
+    for (const auto& m : möjliga) hel = hel || m.at(namn) == bytes;
+    if (!hel) fel += namn + " (" + std::to_string(bytes.size()) + " bytes) ";
+  }
+  return fel;
+}
+
+class Avbrott : public ::testing::Test {
+ protected:
+  std::filesystem::path mapp = nyTestmapp();
+  ~Avbrott() override {
+    std::error_code fel;
+    std::filesystem::remove_all(mapp, fel);
+  }
+  // A start of the program in the folder, as the next run makes it.
+  void startaIgen() {
+    Testplattform plattform;
+    Program p(plattform, mapp);
+    p.starta();
+  }
+};
+
+TEST_F(Avbrott, EttDödatSparandeLämnarVarjeFilHelOchStartenStädarUndan) {
+  const std::vector<Inställningar> satser = {uppsättning(0), uppsättning(1)};
+  läggNed(mapp, satser[0]);
+  std::mt19937 slump{std::random_device{}()};
+  int medNya = 0, medKvarlämnat = 0;
+  constexpr int Varv = 220;
+  for (int varv = 0; varv < Varv; ++varv) {
+    int klar[2];
+    ASSERT_EQ(::pipe(klar), 0);
+    pid_t barn = ::fork();
+    if (barn == 0) {
+      ::close(klar[0]);
+      Testplattform plattform;
+      Program p(plattform, mapp);
+      p.starta();
+      (void)::write(klar[1], "k", 1);
+      for (int i = 1;; ++i) sparaAllt(p, satser[i % 2]);
+    }
+    ::close(klar[1]);
+    char c;
+    ASSERT_EQ(::read(klar[0], &c, 1), 1) << "the child did not start";
+    ::close(klar[0]);
+    // Most saves take a few milliseconds; a kill anywhere in them, or in
+    // between, is as good.
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 6000)(slump)));
+    ::kill(barn, SIGKILL);
+    int status = 0;
+    ::waitpid(barn, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own at round " << varv;
+
+    ASSERT_EQ(vilkaSatser(mapp, satser), "") << "torn at round " << varv;
+    if (läsFil(mapp / "Fack.lvi") == kodaFack(satser[1].fack)) ++medNya;
+    if (namnI(mapp) != sexFiler()) ++medKvarlämnat;
+    startaIgen();
+    ASSERT_EQ(namnI(mapp), sexFiler()) << "left behind at round " << varv;
+  }
+  // The kills really landed among saves, not only before the first.
+  EXPECT_GT(medNya, 0);
+  RecordProperty("kvarlämnat_före_start", medKvarlämnat);
+}
+
+TEST_F(Avbrott, TvåKopiorSomSpararSamtidigtSerAldrigEnHalvFil) {
+  const std::vector<Inställningar> satser = {uppsättning(0), uppsättning(1), uppsättning(2), uppsättning(3)};
+  läggNed(mapp, satser[0]);
+  // Each copy saves its own two sets in turn and starts anew now and then,
+  // so one copy's start-up clears leftovers while the other is saving.
+  auto kopia = [&](int första) {
+    return [&, första] {
+      for (int start = 0; start < 5; ++start) {
+        Testplattform plattform;
+        Program p(plattform, mapp);
+        p.starta();
+        if (auto fel = vilkaSatser(mapp, satser); !fel.empty()) return "halv fil vid start: " + fel;
+        for (int i = 0; i < 12; ++i) sparaAllt(p, satser[första + i % 2]);
+      }
+      return std::string("klar");
+    };
+  };
+  Barn a = startaBarn(kopia(0), false);
+  Barn b = startaBarn(kopia(2), false);
+  int läsningar = 0;
+  for (;;) {
+    ASSERT_EQ(vilkaSatser(mapp, satser), "") << "torn while saving";
+    ++läsningar;
+    int s;
+    if (::waitpid(a.pid, &s, WNOHANG | WNOWAIT) != 0 && ::waitpid(b.pid, &s, WNOHANG | WNOWAIT) != 0) break;
+  }
+  EXPECT_EQ(vänta(a).ut, "klar");
+  EXPECT_EQ(vänta(b).ut, "klar");
+  EXPECT_EQ(vilkaSatser(mapp, satser), "");
+  EXPECT_EQ(namnI(mapp), sexFiler());
+  RecordProperty("läsningar", läsningar);
+}
+
+TEST_F(Avbrott, StartenTarBaraBortEttAvbrutetSparandesFiler) {
+  läggNed(mapp, uppsättning(0));
+  struct Fall {
+    std::string namn;
+    bool bort;
+  };
+  const Fall fall[] = {
+      {".Fack.lvi.a1B2c3", true},     {".Avgrupp.lvi.XXXXXX", true}, {".Sjuk.lvi.000000", true},
+      {".Overtid.lvi.Zz9Zz9", true},  {".Att.lvi.qwerty", true},     {".Result.lvi.ABCDEF", true},
+      {".Fack.lvi.a1B2c", false},     {".Fack.lvi.a1B2c3d", false},  {".Fack.lvi.a1-2c3", false},
+      {".Fack.lvi.åäöxyz", false},    {"Fack.lvi.a1B2c3", false},    {".fack.lvi.a1B2c3", false},
+      {".Fack.lvia1B2c3", false},     {".Annan.lvi.a1B2c3", false},  {".Fack.lvi.tmp123", true},
+      {"Fack.lvi.tmp", false},        {".Fack.lvi.", false},         {"anteckningar.txt", false},
+  };
+  for (const auto& f : fall) skrivFil(mapp / f.namn, {1, 2, 3});
+  // A folder and a link under a leftover's name are nobody's leftovers.
+  std::filesystem::create_directory(mapp / ".Att.lvi.MAPP01");
+  std::filesystem::create_symlink("Fack.lvi", mapp / ".Sjuk.lvi.LANK01");
+  startaIgen();
+  auto kvar = namnI(mapp);
+  for (const auto& f : fall) EXPECT_EQ(kvar.count(f.namn), f.bort ? 0u : 1u) << f.namn;
+  EXPECT_EQ(kvar.count(".Att.lvi.MAPP01"), 1u);
+  EXPECT_EQ(kvar.count(".Sjuk.lvi.LANK01"), 1u);
+  EXPECT_EQ(vilkaSatser(mapp, {uppsättning(0)}), "");
+}
+
+TEST_F(Avbrott, ÄvenBredvidEnLänksMålStädas) {
+  auto annan = nyTestmapp();
+  skrivFil(annan / "fack-delad.bin", kodaFack({1, 2, 175}));
+  skrivFil(annan / ".fack-delad.bin.Q1w2E3", {9});
+  skrivFil(annan / ".Fack.lvi.Q1w2E3", {9});  // not beside the file the link ends at
+  std::filesystem::create_symlink(annan / "fack-delad.bin", mapp / "Fack.lvi");
+  startaIgen();
+  EXPECT_EQ(namnI(annan), (std::set<std::string>{"fack-delad.bin", ".Fack.lvi.Q1w2E3"}));
+  std::filesystem::remove_all(annan);
+}
+
+}  // namespace
+}  // namespace lönvimra::test
