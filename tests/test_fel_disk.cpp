@@ -1,0 +1,344 @@
+// When the disk says no: a read-only folder, a full disk, a settings file
+// that became a folder or cannot be read. And what a save keeps of what the
+// user set up around a file: its permissions, its owner, a symbolic link.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <map>
+
+#include "barnprocess.h"
+#include "testmiljö.h"
+
+namespace lönvimra::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
+
+// Settings in every file, so that "left as it was" means something.
+void läggNedAllt(const fs::path& mapp) {
+  skrivFil(mapp / "Fack.lvi", kodaFack({1.5f, 40, 175}));
+  AttPost att;
+  att.AttText[0] = fastBredd("1 år", AttTextbredd);
+  att.AttBelopp[0] = 500;
+  skrivFil(mapp / "Att.lvi", kodaAtt(att));
+  AvGruppPost plats;
+  plats.Befattning[1] = fastBredd("Montör", AvTextbredd);
+  plats.Lön[0] = 20500;
+  Bytes av = kodaAvGrupp(plats);
+  av.resize(3 * AvPostlängd, 0);
+  skrivFil(mapp / "Avgrupp.lvi", av);
+  skrivFil(mapp / "Result.lvi", kodaResultat({1000, fastBredd("Bonus", ResultatNamnbredd)}));
+  skrivFil(mapp / "Overtid.lvi", kodaÖvertid({40, 60, 45.5f, 65, 80, 100}));
+  SjukPost sjuk;
+  sjuk.ProcentSjuklön = 80;
+  sjuk.TimmarHeldag = 8.2f;
+  skrivFil(mapp / "Sjuk.lvi", kodaSjuk(sjuk));
+}
+
+void klicka(Formulär& f, const char* namn) { f.klick(f.k(namn)); }
+
+// A changed value in the file's editor and its save button, as a user does.
+void sparaVia(Program& p, const std::string& fil) {
+  auto& h = p.frmLön4;
+  if (fil == "Fack.lvi") {
+    klicka(h, "mnuFack");
+    p.ÄndraFack.k("txtTimfaktor").sättText("160");
+    klicka(p.ÄndraFack, "cmdSpara");
+  } else if (fil == "Att.lvi") {
+    klicka(h, "mnuAtt");
+    p.ÄndraATT.k("txtBeskrivningAtt", 0).sättText("Nytt");
+    klicka(p.ÄndraATT, "cmdSpara");
+  } else if (fil == "Avgrupp.lvi") {
+    klicka(h, "mnuAv");
+    p.frmÄndraNivå.k("optBef", 1).sättVärde(1);
+    p.frmÄndraNivå.k("txtBefa", 1).sättText("Nytt");
+    klicka(p.frmÄndraNivå, "cmdSpara");
+  } else if (fil == "Result.lvi") {
+    klicka(h, "mnuResultatlön");
+    p.frmÄndraResultatlön.k("txtÄndraNamnResultatlön").sättText("Nytt");
+    klicka(p.frmÄndraResultatlön, "cmdSpara");
+  } else if (fil == "Overtid.lvi") {
+    h.k("txtÄndraÖvMån").sättText("55");
+    klicka(h, "cmdSparaÖvertid");
+  } else if (fil == "Sjuk.lvi") {
+    klicka(h, "mnuSjuklön");
+    p.frmSjuk.k("txtTimmarHeldag").sättText("7");
+    klicka(p.frmSjuk, "cmdSpara");
+  }
+}
+
+std::map<std::string, Bytes> allaFiler(const fs::path& mapp) {
+  std::map<std::string, Bytes> innehåll;
+  std::error_code fel;
+  for (const auto& namn : sexFiler())
+    if (fs::is_regular_file(mapp / namn, fel)) innehåll[namn] = läsFil(mapp / namn);
+  return innehåll;
+}
+
+class Diskfel : public ::testing::Test {
+ protected:
+  fs::path mapp = nyTestmapp();
+  ~Diskfel() override {
+    std::error_code fel;
+    fs::permissions(mapp, fs::perms::owner_all, fs::perm_options::add, fel);
+    for (const auto& post : fs::recursive_directory_iterator(mapp, fel))
+      fs::permissions(post.path(), fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow, fel);
+    fs::remove_all(mapp, fel);
+  }
+
+  // Starts the program in a child of its own, lets `hinder` spoil the disk
+  // and makes the save. The report: "slut: " and the text the program ends
+  // with, or what the program shows when it goes on.
+  Barnutfall startaOchSpara(const std::string& fil, const std::function<void()>& hinder) {
+    överlåt(mapp);
+    return iBarnprocess([&] {
+      Testplattform plattform;
+      Program p(plattform, mapp);
+      p.starta();
+      hinder();
+      try {
+        sparaVia(p, fil);
+      } catch (const Programslut& fel) {
+        return std::string("slut: ") + fel.what();
+      }
+      return "vidare: " + std::to_string(plattform.meddelanden.size()) + " meddelanden, cboAV(0)=" +
+             p.frmLön4.k("cboAV").poster().at(0).text;
+    });
+  }
+
+  Barnutfall starta() {
+    överlåt(mapp);
+    return iBarnprocess([&] {
+      Testplattform plattform;
+      Program p(plattform, mapp);
+      try {
+        p.starta();
+      } catch (const Programslut& fel) {
+        return std::string("slut: ") + fel.what();
+      }
+      return std::string("startade");
+    });
+  }
+};
+
+struct Hinder {
+  const char* namn;
+  const char* systemtext;
+  std::function<void(const fs::path& mapp, const std::string& fil)> gör;
+};
+
+const std::vector<Hinder>& hindren() {
+  static const std::vector<Hinder> h = {
+      {"skrivskyddad mapp", "Permission denied",
+       [](const fs::path& mapp, const std::string&) { ::chmod(mapp.c_str(), 0555); }},
+      // The file-size limit stands in for a full disk: the write itself fails.
+      {"full disk", "File too large",
+       [](const fs::path&, const std::string&) {
+         rlimit gräns{0, 0};
+         ::setrlimit(RLIMIT_FSIZE, &gräns);
+       }},
+      {"filen är en mapp", "Is a directory",
+       [](const fs::path& mapp, const std::string& fil) {
+         fs::remove(mapp / fil);
+         fs::create_directory(mapp / fil);
+         skrivFil(mapp / fil / "inuti", {7});
+       }},
+  };
+  return h;
+}
+
+TEST_F(Diskfel, EttNekatSparandeAvslutarMedSystemetsTextOchRörIngenting) {
+  for (const auto& hinder : hindren()) {
+    for (const auto& fil : sexFiler()) {
+      SCOPED_TRACE(std::string(hinder.namn) + ", " + fil);
+      std::error_code fel;
+      fs::permissions(mapp, fs::perms::owner_all, fs::perm_options::add, fel);
+      fs::remove_all(mapp);
+      fs::create_directories(mapp);
+      läggNedAllt(mapp);
+      const auto före = allaFiler(mapp);
+
+      auto utfall = startaOchSpara(fil, [&] { hinder.gör(mapp, fil); });
+      ASSERT_TRUE(utfall.normalt) << "the program was killed by signal " << -utfall.status;
+      // The job-level take-over alone goes on past a failed write, silently,
+      // the table keeping what was typed.
+      if (fil == "Avgrupp.lvi")
+        EXPECT_EQ(utfall.ut, "vidare: 0 meddelanden, cboAV(0)=Nytt");
+      else
+        EXPECT_EQ(utfall.ut, "slut: " + fil + ": " + hinder.systemtext);
+
+      fs::permissions(mapp, fs::perms::owner_all, fs::perm_options::add, fel);
+      auto efter = allaFiler(mapp);
+      if (std::string(hinder.namn) == "filen är en mapp") {
+        EXPECT_TRUE(fs::is_directory(mapp / fil));
+        EXPECT_EQ(läsFil(mapp / fil / "inuti"), Bytes{7});
+        efter[fil] = före.at(fil);
+      }
+      EXPECT_EQ(efter, före);
+      EXPECT_EQ(namnI(mapp), sexFiler()) << "something was left behind";
+    }
+  }
+}
+
+TEST_F(Diskfel, EnFilSomInteGårAttLäsaAvslutarStarten) {
+  struct Fall {
+    std::string fil;
+    std::string hinder;  // "oläsbar", "mapp", "slinga"
+    std::string text;
+  };
+  std::vector<Fall> fall;
+  for (const auto& fil : sexFiler()) {
+    fall.push_back({fil, "oläsbar", fil + ": Permission denied"});
+    fall.push_back({fil, "mapp", fil + ": Is a directory"});
+  }
+  fall.push_back({"Sjuk.lvi", "slinga", "Sjuk.lvi: Too many levels of symbolic links"});
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.fil + " " + f.hinder);
+    std::error_code fel;
+    fs::permissions(mapp / f.fil, fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow, fel);
+    fs::remove_all(mapp);
+    fs::create_directories(mapp);
+    läggNedAllt(mapp);
+    auto före = allaFiler(mapp);
+    if (f.hinder == "oläsbar") {
+      ::chmod((mapp / f.fil).c_str(), 0200);
+    } else if (f.hinder == "mapp") {
+      fs::remove(mapp / f.fil);
+      fs::create_directory(mapp / f.fil);
+    } else {
+      fs::remove(mapp / f.fil);
+      fs::create_symlink(f.fil, mapp / f.fil);
+    }
+    EXPECT_EQ(starta().ut, "slut: " + f.text);
+    fs::permissions(mapp / f.fil, fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow, fel);
+    auto efter = allaFiler(mapp);
+    if (f.hinder != "oläsbar") före.erase(f.fil);
+    EXPECT_EQ(efter, före);
+  }
+}
+
+TEST_F(Diskfel, EnSkrivskyddadMappDärEnFilSaknasAvslutarStartenUtanAttSkapaNågot) {
+  läggNedAllt(mapp);
+  fs::remove(mapp / "Result.lvi");
+  överlåt(mapp);
+  ::chmod(mapp.c_str(), 0555);
+  EXPECT_EQ(starta().ut, "slut: Result.lvi: Permission denied");
+  auto väntat = sexFiler();
+  väntat.erase("Result.lvi");
+  EXPECT_EQ(namnI(mapp), väntat);
+}
+
+// The headless front-end shows the text and ends with status 1, the file
+// left as it was.
+TEST_F(Diskfel, KommandoradenVisarTextenOchSlutarMedStatusEtt) {
+  läggNedAllt(mapp);
+  const auto före = läsFil(mapp / "Fack.lvi");
+  överlåt(mapp);
+  auto utfall = iBarnprocess([&] {
+    ::chmod(mapp.c_str(), 0555);
+    std::string kommando = std::string("'") + LONVIMRA_CALC + "' --dir '" + mapp.string() +
+                           "' mnuFack ÄndraFack.txtTimfaktor=160 ÄndraFack.cmdSpara txtKarens=1 2>&1";
+    FILE* rör = ::popen(kommando.c_str(), "r");
+    std::string ut;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, rör)) > 0;) ut.append(buf, n);
+    int s = ::pclose(rör);
+    return "status " + std::to_string(WIFEXITED(s) ? WEXITSTATUS(s) : -1) + "\n" + ut;
+  });
+  EXPECT_EQ(utfall.ut, "status 1\nmessage critical Lön Vimra 4: Fack.lvi: Permission denied\n");
+  EXPECT_EQ(läsFil(mapp / "Fack.lvi"), före);
+}
+
+// --- What a save keeps -------------------------------------------------------
+
+class Sparande : public ProgramTest {
+ protected:
+  void sparaFack(const char* timfaktor) {
+    p->frmLön4.klick(huvud("mnuFack"));
+    p->ÄndraFack.k("txtTimfaktor").sättText(timfaktor);
+    p->ÄndraFack.klick(p->ÄndraFack.k("cmdSpara"));
+  }
+  mode_t rättigheter(const fs::path& fil) {
+    struct stat st {};
+    ::stat(fil.c_str(), &st);
+    return st.st_mode & 07777;
+  }
+};
+
+TEST_F(Sparande, DenSparadeFilenBehållerDenGamlasRättigheter) {
+  medTimfaktor(175);
+  starta();
+  const mode_t förut = ::umask(022);
+  for (mode_t läge : {0600, 0640, 0604, 0660, 0664, 0644, 0400}) {
+    ::chmod(fil("Fack.lvi").c_str(), läge);
+    const std::string timfaktor = std::to_string(100 + läge % 100);
+    sparaFack(timfaktor.c_str());
+    EXPECT_EQ(rättigheter(fil("Fack.lvi")), läge) << std::oct << läge;
+    EXPECT_EQ(avkodaFack(läsFil(fil("Fack.lvi"))).Timfaktor, std::stof(timfaktor)) << std::oct << läge;
+  }
+  ::umask(förut);
+}
+
+TEST_F(Sparande, DenSparadeFilenBehållerSinÄgare) {
+  if (!ärRoot()) GTEST_SKIP() << "only root may save a file that another user owns";
+  medTimfaktor(175);
+  starta();
+  ASSERT_EQ(::chown(fil("Fack.lvi").c_str(), Obehörig, Obehörig), 0);
+  sparaFack("160");
+  struct stat st {};
+  ::stat(fil("Fack.lvi").c_str(), &st);
+  EXPECT_EQ(st.st_uid, Obehörig);
+  EXPECT_EQ(st.st_gid, Obehörig);
+  EXPECT_EQ(avkodaFack(läsFil(fil("Fack.lvi"))).Timfaktor, 160.0f);
+}
+
+TEST_F(Sparande, EnLänkFörblirLänkOchMåletErsätts) {
+  auto annan = nyTestmapp();
+  fs::create_directories(annan / "djup");
+  struct Fall {
+    const char* namn;
+    fs::path länk;           // what Fack.lvi points to
+    fs::path mål;            // the file the chain ends at
+    std::vector<std::pair<fs::path, fs::path>> mellan;  // further links: name, points to
+    bool finns = true;       // whether the target exists before the start
+  };
+  const std::vector<Fall> fall = {
+      {"absolut", annan / "fack.bin", annan / "fack.bin", {}},
+      {"relativ", fs::relative(annan / "djup" / "fack.bin", mapp), annan / "djup" / "fack.bin", {}},
+      {"kedja", annan / "länk1", annan / "djup" / "fack.bin", {{annan / "länk1", "djup/länk2"},
+                                                                  {annan / "djup" / "länk2", "fack.bin"}}},
+      {"utan mål", annan / "ny.bin", annan / "ny.bin", {}, false},
+  };
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.namn);
+    p.reset();
+    for (const auto& post : fs::directory_iterator(mapp)) fs::remove_all(post.path());
+    for (const auto& [namn, pekar] : f.mellan) fs::create_symlink(pekar, namn);
+    if (f.finns) {
+      skrivFil(f.mål, kodaFack({2, 30, 175}));
+      ::chmod(f.mål.c_str(), 0640);
+    }
+    fs::create_symlink(f.länk, fil("Fack.lvi"));
+    p = std::make_unique<Program>(plattform, mapp);
+    starta();
+    EXPECT_EQ(p->fack.FackProcent, f.finns ? 2.0f : 0.0f);
+
+    sparaFack("160");
+    EXPECT_TRUE(fs::is_symlink(fil("Fack.lvi")));
+    EXPECT_EQ(fs::read_symlink(fil("Fack.lvi")), f.länk);
+    for (const auto& [namn, pekar] : f.mellan) EXPECT_EQ(fs::read_symlink(namn), pekar);
+    EXPECT_EQ(läsFil(f.mål), kodaFack({f.finns ? 2.0f : 0.0f, f.finns ? 30.0f : 0.0f, 160}));
+    if (f.finns) {
+      EXPECT_EQ(rättigheter(f.mål), 0640u);
+    }
+    EXPECT_EQ(namnI(mapp), sexFiler());
+    for (const auto& namn : namnI(f.mål.parent_path())) EXPECT_NE(namn[0], '.') << namn;
+    for (const auto& [namn, pekar] : f.mellan) fs::remove(namn);
+    fs::remove(f.mål);
+  }
+  fs::remove_all(annan);
+}
+
+}  // namespace
+}  // namespace lönvimra::test
