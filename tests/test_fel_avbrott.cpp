@@ -4,8 +4,7 @@
 #include <map>
 #include <thread>
 
-#include "barnprocess.h"
-#include "testmiljö.h"
+#include "felmiljö.h"
 
 namespace lönvimra::test {
 namespace {

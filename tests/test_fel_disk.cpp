@@ -6,67 +6,13 @@
 
 #include <map>
 
-#include "barnprocess.h"
-#include "testmiljö.h"
+#include "felmiljö.h"
 
 namespace lönvimra::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
-
-// Settings in every file, so that "left as it was" means something.
-void läggNedAllt(const fs::path& mapp) {
-  skrivFil(mapp / "Fack.lvi", kodaFack({1.5f, 40, 175}));
-  AttPost att;
-  att.AttText[0] = fastBredd("1 år", AttTextbredd);
-  att.AttBelopp[0] = 500;
-  skrivFil(mapp / "Att.lvi", kodaAtt(att));
-  AvGruppPost plats;
-  plats.Befattning[1] = fastBredd("Montör", AvTextbredd);
-  plats.Lön[0] = 20500;
-  Bytes av = kodaAvGrupp(plats);
-  av.resize(3 * AvPostlängd, 0);
-  skrivFil(mapp / "Avgrupp.lvi", av);
-  skrivFil(mapp / "Result.lvi", kodaResultat({1000, fastBredd("Bonus", ResultatNamnbredd)}));
-  skrivFil(mapp / "Overtid.lvi", kodaÖvertid({40, 60, 45.5f, 65, 80, 100}));
-  SjukPost sjuk;
-  sjuk.ProcentSjuklön = 80;
-  sjuk.TimmarHeldag = 8.2f;
-  skrivFil(mapp / "Sjuk.lvi", kodaSjuk(sjuk));
-}
-
-void klicka(Formulär& f, const char* namn) { f.klick(f.k(namn)); }
-
-// A changed value in the file's editor and its save button, as a user does.
-void sparaVia(Program& p, const std::string& fil) {
-  auto& h = p.frmLön4;
-  if (fil == "Fack.lvi") {
-    klicka(h, "mnuFack");
-    p.ÄndraFack.k("txtTimfaktor").sättText("160");
-    klicka(p.ÄndraFack, "cmdSpara");
-  } else if (fil == "Att.lvi") {
-    klicka(h, "mnuAtt");
-    p.ÄndraATT.k("txtBeskrivningAtt", 0).sättText("Nytt");
-    klicka(p.ÄndraATT, "cmdSpara");
-  } else if (fil == "Avgrupp.lvi") {
-    klicka(h, "mnuAv");
-    p.frmÄndraNivå.k("optBef", 1).sättVärde(1);
-    p.frmÄndraNivå.k("txtBefa", 1).sättText("Nytt");
-    klicka(p.frmÄndraNivå, "cmdSpara");
-  } else if (fil == "Result.lvi") {
-    klicka(h, "mnuResultatlön");
-    p.frmÄndraResultatlön.k("txtÄndraNamnResultatlön").sättText("Nytt");
-    klicka(p.frmÄndraResultatlön, "cmdSpara");
-  } else if (fil == "Overtid.lvi") {
-    h.k("txtÄndraÖvMån").sättText("55");
-    klicka(h, "cmdSparaÖvertid");
-  } else if (fil == "Sjuk.lvi") {
-    klicka(h, "mnuSjuklön");
-    p.frmSjuk.k("txtTimmarHeldag").sättText("7");
-    klicka(p.frmSjuk, "cmdSpara");
-  }
-}
 
 std::map<std::string, Bytes> allaFiler(const fs::path& mapp) {
   std::map<std::string, Bytes> innehåll;

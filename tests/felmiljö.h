@@ -1,5 +1,6 @@
-// Child processes for the tests of faults: a program killed in the middle of
-// a save, two copies at once, and a user who may not write where root may.
+// For the tests of faults: child processes (a program killed in the middle
+// of a save, two copies at once, a user who may not write where root may),
+// settings in every file, and a save made as a user makes it.
 #pragma once
 
 #include <fcntl.h>
@@ -14,6 +15,8 @@
 #include <functional>
 #include <set>
 #include <string>
+
+#include "testmiljö.h"
 
 namespace lönvimra::test {
 
@@ -108,6 +111,72 @@ inline const std::set<std::string>& sexFiler() {
   static const std::set<std::string> namn = {"Att.lvi",    "Avgrupp.lvi", "Fack.lvi",
                                              "Overtid.lvi", "Result.lvi", "Sjuk.lvi"};
   return namn;
+}
+
+// Settings in every file, so that "left as it was" means something.
+inline void läggNedAllt(const std::filesystem::path& mapp) {
+  skrivFil(mapp / "Fack.lvi", kodaFack({1.5f, 40, 175}));
+  AttPost att;
+  att.AttText[0] = fastBredd("1 år", AttTextbredd);
+  att.AttBelopp[0] = 500;
+  skrivFil(mapp / "Att.lvi", kodaAtt(att));
+  AvGruppPost plats;
+  plats.Befattning[1] = fastBredd("Montör", AvTextbredd);
+  plats.Lön[0] = 20500;
+  std::vector<std::uint8_t> av = kodaAvGrupp(plats);
+  av.resize(3 * AvPostlängd, 0);
+  skrivFil(mapp / "Avgrupp.lvi", av);
+  skrivFil(mapp / "Result.lvi", kodaResultat({1000, fastBredd("Bonus", ResultatNamnbredd)}));
+  skrivFil(mapp / "Overtid.lvi", kodaÖvertid({40, 60, 45.5f, 65, 80, 100}));
+  SjukPost sjuk;
+  sjuk.ProcentSjuklön = 80;
+  sjuk.TimmarHeldag = 8.2f;
+  skrivFil(mapp / "Sjuk.lvi", kodaSjuk(sjuk));
+}
+
+inline void klicka(Formulär& f, const char* namn, int index = -1) { f.klick(f.k(namn, index)); }
+
+// The window a settings file is edited in, opened from the menu as a user
+// opens it (the job-level editor with workplace 1 chosen); the overtime
+// rates are on the main window.
+inline Formulär& öppnaRedigerare(Program& p, const std::string& fil) {
+  auto& h = p.frmLön4;
+  if (fil == "Fack.lvi") {
+    klicka(h, "mnuFack");
+    return p.ÄndraFack;
+  }
+  if (fil == "Att.lvi") {
+    klicka(h, "mnuAtt");
+    return p.ÄndraATT;
+  }
+  if (fil == "Avgrupp.lvi") {
+    klicka(h, "mnuAv");
+    p.frmÄndraNivå.k("optBef", 1).sättVärde(1);
+    return p.frmÄndraNivå;
+  }
+  if (fil == "Result.lvi") {
+    klicka(h, "mnuResultatlön");
+    return p.frmÄndraResultatlön;
+  }
+  if (fil == "Sjuk.lvi") {
+    klicka(h, "mnuSjuklön");
+    return p.frmSjuk;
+  }
+  return h;
+}
+
+inline void tryckSpara(Formulär& f) { klicka(f, &f == &f.program().frmLön4 ? "cmdSparaÖvertid" : "cmdSpara"); }
+
+// A changed value in the file's editor and its save button.
+inline void sparaVia(Program& p, const std::string& fil) {
+  auto& f = öppnaRedigerare(p, fil);
+  if (fil == "Fack.lvi") f.k("txtTimfaktor").sättText("160");
+  if (fil == "Att.lvi") f.k("txtBeskrivningAtt", 0).sättText("Nytt");
+  if (fil == "Avgrupp.lvi") f.k("txtBefa", 1).sättText("Nytt");
+  if (fil == "Result.lvi") f.k("txtÄndraNamnResultatlön").sättText("Nytt");
+  if (fil == "Overtid.lvi") f.k("txtÄndraÖvMån").sättText("55");
+  if (fil == "Sjuk.lvi") f.k("txtTimmarHeldag").sättText("7");
+  tryckSpara(f);
 }
 
 }  // namespace lönvimra::test
