@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QValidator>
@@ -35,12 +36,19 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A box's maximum length holds back typing and pasting only; text that the
 // program sets may be longer. A paste that would overrun the box keeps as
-// much of itself as fits, as the old boxes did.
+// much of itself as fits, as the old boxes did. The validator sees the new
+// text only, so it keeps the length that the box had before the edit.
 class Längdgräns : public QValidator {
  public:
-  Längdgräns(QLineEdit* ruta, int max) : QValidator(ruta), ruta_(ruta), max_(max) {}
+  Längdgräns(QLineEdit* ruta, int max) : QValidator(ruta), max_(max) {
+    connect(ruta, &QLineEdit::textChanged, this, [this](const QString& t) { förra_ = static_cast<int>(t.size()); });
+  }
+  // While the program sets the text, nothing is held back.
+  void släpp(bool fritt) { fritt_ = fritt; }
+
   State validate(QString& text, int& pos) const override {
-    const int gräns = std::max<int>(max_, static_cast<int>(ruta_->text().size()));
+    if (fritt_) return Acceptable;
+    const int gräns = std::max(max_, förra_);
     const int över = static_cast<int>(text.size()) - gräns;
     if (över > 0) {
       const int från = std::max(0, pos - över);
@@ -52,8 +60,9 @@ class Längdgräns : public QValidator {
   }
 
  private:
-  QLineEdit* ruta_;
   int max_;
+  int förra_ = 0;
+  bool fritt_ = false;
 };
 
 // A straight line, drawn on its container beneath the controls. Its widget
@@ -101,6 +110,39 @@ Qt::Alignment justering(const KontrollDekl& d) {
 
 bool ärCaption(const Kontroll& k) {
   return (k.slag() == Slag::Etikett && !k.dekl().kant) || k.slag() == Slag::Kryssruta;
+}
+
+// A caption names something only when it has a word in it; the tax
+// control's "-" and "+" are signs, not names.
+bool harBokstav(const std::string& text) {
+  const QString t = qs(text);
+  return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Option buttons and check boxes wrap their captions over the lines their
+// height holds, as the window was designed; Qt's buttons never wrap by
+// themselves, so the breaks are put in here.
+QString radbruten(QAbstractButton* b, const QString& text, QStyle::PixelMetric indikator,
+                  QStyle::PixelMetric mellanrum) {
+  const QFontMetrics fm(b->font());
+  const int bredd = b->width() - b->style()->pixelMetric(indikator, nullptr, b) -
+                    b->style()->pixelMetric(mellanrum, nullptr, b) - 4;
+  QString utan = text;
+  utan.remove(QLatin1Char('&'));
+  if (fm.horizontalAdvance(utan) <= bredd || b->height() < 2 * fm.lineSpacing()) return text;
+  QStringList rader;
+  QString rad;
+  for (const QString& ord : text.split(QLatin1Char(' '))) {
+    const QString längre = rad.isEmpty() ? ord : rad + QLatin1Char(' ') + ord;
+    if (!rad.isEmpty() && fm.horizontalAdvance(QString(längre).remove(QLatin1Char('&'))) > bredd) {
+      rader << rad;
+      rad = ord;
+    } else {
+      rad = längre;
+    }
+  }
+  rader << rad;
+  return rader.join(QLatin1Char('\n'));
 }
 
 bool sammaPlats(const KontrollDekl& a, const KontrollDekl& b) {
@@ -319,8 +361,10 @@ void Fönster::namnGeFörSkärmläsare() {
     const Kontroll* bäst = nullptr;
     for (const auto& kp : form_.kontroller()) {
       const auto& a = kp->dekl();
-      if (!ärCaption(*kp) || kp->text().empty() || !sammaPlats(a, d) || &a == &d) continue;
-      const bool sammaRad = a.y < d.y + d.h && d.y < a.y + a.h;
+      if (!ärCaption(*kp) || !harBokstav(kp->text()) || !sammaPlats(a, d) || &a == &d) continue;
+      // On the same row: the middle of one lies within the other's height.
+      const int mittA = a.y + a.h / 2, mittD = d.y + d.h / 2;
+      const bool sammaRad = (mittD >= a.y && mittD < a.y + a.h) || (mittA >= d.y && mittA < d.y + d.h);
       if (sammaRad && a.x + a.b <= d.x + 30 && (!bäst || a.x > bäst->dekl().x)) bäst = kp.get();
     }
     return bäst;
@@ -395,7 +439,12 @@ void Fönster::visa(Kontroll& k) {
       break;
     case Slag::Textruta: {
       auto* t = static_cast<QLineEdit*>(w);
-      if (t->text() != text) t->setText(text);
+      if (t->text() != text) {
+        auto* gräns = const_cast<Längdgräns*>(dynamic_cast<const Längdgräns*>(t->validator()));
+        if (gräns) gräns->släpp(true);
+        t->setText(text);
+        if (gräns) gräns->släpp(false);
+      }
       break;
     }
     case Slag::Kombiruta: {
@@ -416,13 +465,15 @@ void Fönster::visa(Kontroll& k) {
     }
     case Slag::Kryssruta: {
       auto* c = static_cast<QCheckBox*>(w);
-      c->setText(text);
+      c->setText(radbruten(c, text, QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing));
+      c->setAccessibleName(QString(text).remove(QLatin1Char('&')));
       c->setCheckState(k.värde() == 0 ? Qt::Unchecked : k.värde() == 2 ? Qt::PartiallyChecked : Qt::Checked);
       break;
     }
     case Slag::Alternativ: {
       auto* r = static_cast<QRadioButton*>(w);
-      r->setText(text);
+      r->setText(radbruten(r, text, QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_RadioButtonLabelSpacing));
+      r->setAccessibleName(QString(text).remove(QLatin1Char('&')));
       r->setChecked(k.värde() != 0);
       break;
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -51,6 +52,27 @@ class GuiFixtur : public ::testing::Test {
     return fö ? fö->findChild<W*>(QString::fromUtf8(namn)) : nullptr;
   }
   QString etikett(const char* namn) const;
+
+  // Lays down a whole set of settings through lonvimra-calc, as a user of
+  // the editors would: salaries, supplements, result pay, sick pay, overtime.
+  void läggUppInställningar();
+  // Runs lonvimra-calc on a copy of the folder as it stands now and gives its
+  // output, one line per element.
+  std::vector<std::string> kalk(const std::vector<std::string>& åtgärder) const;
+
+  // Does one lonvimra-calc action with the mouse and keyboard on the real
+  // widgets: "CONTROL=VALUE", "FORM.CONTROL=VALUE", or a button or menu item.
+  void utför(const std::string& åtgärd);
+  void utför(const std::vector<std::string>& åtgärder) {
+    for (const auto& å : åtgärder) utför(å);
+  }
+  // Chooses a list entry the way a user does: open the list, click the entry.
+  void välj(QComboBox* lista, int index);
+  // Types the text key by key; letters such as å, ä and ö, which have no
+  // key code of their own here, arrive as the text of a key event.
+  static void skriv(QWidget* mål, const QString& text);
+  // Picks a menu item of a window by its name.
+  void meny(Formulär& f, const char* namn);
 
  private:
   QTimer vakt_;

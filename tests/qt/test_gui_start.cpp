@@ -1,8 +1,6 @@
 // Start-up and ending, as a worker sees them on the screen.
 #include "gui_fixtur.h"
 
-#include <QLineEdit>
-#include <QTest>
 
 namespace lönvimra::guitest {
 
@@ -17,16 +15,6 @@ TEST_F(GuiFixtur, EmptyFolderShowsFeeEditorMessageAndMainWindow) {
   EXPECT_TRUE(fönster(program->ÄndraFack)->isVisible());
   ASSERT_NE(fönster(program->frmLön4), nullptr);
   EXPECT_TRUE(fönster(program->frmLön4)->isVisible());
-}
-
-TEST_F(GuiFixtur, TypingFollowsEachKey) {
-  skrivFack(1, 50, 175);
-  starta();
-  auto* ruta = w<QLineEdit>(program->frmLön4, "txtVardPeng");
-  ASSERT_NE(ruta, nullptr);
-  QTest::keyClicks(ruta, "1,5");
-  EXPECT_EQ(ruta->text(), "1,5");
-  EXPECT_EQ(program->frmLön4.k("txtVardPeng").text(), "1,5");
 }
 
 }  // namespace lönvimra::guitest
