@@ -60,6 +60,26 @@ void Tangenttryckning(benchmark::State& state) {
 }
 BENCHMARK(Tangenttryckning)->Unit(benchmark::kMicrosecond);
 
+// One whole month's calculation with every box of the main window filled,
+// the worst case of what a keystroke sets off.
+void RäknaUtLönAllaRutor(benchmark::State& state) {
+  auto mapp = mappMedTimfaktor();
+  Tyst tyst;
+  Program p(tyst, mapp);
+  p.starta();
+  p.frmLön4.k("chkFack").sättVärde(1);
+  p.frmLön4.k("chkVVK").sättVärde(1);
+  p.frmLön4.k("UpDownSkatt").sättVärde(30);
+  for (const auto& k : p.frmLön4.kontroller())
+    if (k->slag() == Slag::Textruta && k->namn().rfind("txtÄndra", 0) != 0) k->sättText("1,5");
+  for (auto _ : state) {
+    p.räkna.RäknaUtLön();
+    benchmark::DoNotOptimize(p.frmLön4.k("lblNettoAllt").text());
+  }
+  std::filesystem::remove_all(mapp);
+}
+BENCHMARK(RäknaUtLönAllaRutor)->Unit(benchmark::kMicrosecond);
+
 void FastFormat(benchmark::State& state) {
   float v = 17239.72f;
   for (auto _ : state) {
