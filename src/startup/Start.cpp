@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 #include <unistd.h>
 
 #include "common/postfil.h"
@@ -13,7 +14,28 @@ namespace lönvimra {
 namespace {
 constexpr std::array<const char*, 6> Inställningsfiler = {"Fack.lvi", "Att.lvi", "Avgrupp.lvi",
                                                            "Result.lvi", "Overtid.lvi", "Sjuk.lvi"};
+
+// A copy in one of these folders was put there by a package or an install
+// step, not carried there by its user. Root can write every one of them, and
+// a user his own ~/.local/bin, so that the folder is writable does not make
+// such a copy portable: its settings would land among the system's programs.
+bool ärInstallationsmapp(const std::filesystem::path& mapp) {
+  std::vector<std::filesystem::path> mappar = {"/usr/bin",       "/bin",           "/usr/sbin",
+                                               "/sbin",          "/usr/local/bin", "/usr/local/sbin",
+                                               "/usr/games",     "/usr/local/games"};
+#ifdef LONVIMRA_BINDIR
+  // The bindir this build installs into, which may lie elsewhere (/opt/...).
+  mappar.emplace_back(LONVIMRA_BINDIR);
+#endif
+  if (const char* hem = std::getenv("HOME"); hem && *hem)
+    mappar.push_back(std::filesystem::path(hem) / ".local" / "bin");
+  for (const auto& m : mappar) {
+    std::error_code fel;  // a folder that does not exist is simply not this one
+    if (std::filesystem::equivalent(mapp, m, fel)) return true;
+  }
+  return false;
 }
+}  // namespace
 
 void Startsekvens(Program& p) {
   // A save cut short by a crash can have left its new file behind under a
@@ -50,7 +72,7 @@ std::filesystem::path programmapp() {
 }
 
 std::filesystem::path inställningsmapp(const std::filesystem::path& programmapp) {
-  if (::access(programmapp.c_str(), W_OK) == 0) return programmapp;
+  if (::access(programmapp.c_str(), W_OK) == 0 && !ärInstallationsmapp(programmapp)) return programmapp;
   std::filesystem::path bas;
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {

@@ -14,8 +14,10 @@ void Startsekvens(Program& p);
 
 // The folder the settings files live in: the program's own folder when it
 // can be written, so a copy carried on a stick keeps its settings beside
-// itself; otherwise (a system-wide install) the user's data folder,
-// $XDG_DATA_HOME/lonvimra or ~/.local/share/lonvimra, created when missing.
+// itself; otherwise, and always for a copy in a bin folder programs are
+// installed into (/usr/bin, /usr/local/bin, ~/.local/bin, the build's own
+// install bindir), the user's data folder, $XDG_DATA_HOME/lonvimra or
+// ~/.local/share/lonvimra, created when missing.
 std::filesystem::path inställningsmapp(const std::filesystem::path& programmapp);
 
 // The folder of the running program's executable.
