@@ -16,11 +16,15 @@ const char* ikonnamn(Ikon ikon) {
 }
 }  // namespace
 
-void Konsolskrivare::skrivRad(const std::string& text) { std::fprintf(ut_, "print: %s\n", text.c_str()); }
+void Konsolskrivare::skrivRad(const std::string& text) {
+  Sidskrivare::skrivRad(text);
+  std::fprintf(ut_, "print: %s\n", text.c_str());
+}
 
 bool Konsolskrivare::avsluta() {
   std::fputs("print end\n", ut_);
-  return true;
+  Sida sida = taSidan();
+  return !sidslut || sidslut(sida);
 }
 
 void Konsolplattform::meddelande(Ikon ikon, const std::string& titel, const std::string& text) {

@@ -4,21 +4,24 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
+#include "sida/Sida.h"
 #include "ui/plattform.h"
 
 namespace lönvimra {
 
-class Konsolskrivare : public Skrivare {
+// Prints each line as it comes and keeps the page, which a run may also
+// want on paper-like form (--pdf).
+class Konsolskrivare : public Sidskrivare {
  public:
   explicit Konsolskrivare(std::FILE* ut) : ut_(ut) {}
-  void sättStorlek(double) override {}
-  void sättTeckensnitt(const std::string&) override {}
-  void sättX(int) override {}
-  void sättY(int) override {}
   void skrivRad(const std::string& text) override;
   bool avsluta() override;
+
+  // Given the page when a document ends; false fails the print job.
+  std::function<bool(const Sida&)> sidslut;
 
  private:
   std::FILE* ut_;
@@ -33,6 +36,8 @@ class Konsolplattform : public Plattform {
   // Reports the start instead of starting anything: a script must not open
   // windows on the desktop it runs under.
   bool startaProgram(const std::string& program, const std::string& adress) override;
+
+  Konsolskrivare& konsolskrivare() { return skrivaren_; }
 
  private:
   std::FILE* ut_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,19 @@
 #include "common/postfil.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
+#ifdef LONVIMRA_PDF
+#include "sida/Utskrift.h"
+#endif
 
 using namespace lönvimra;
 
 namespace {
 
 constexpr const char* Användning =
-    "usage: lonvimra-calc [--dir DIR] [--all] [ACTION ...]\n"
+    "usage: lonvimra-calc [--dir DIR] [--all] [--pdf FILE] [ACTION ...]\n"
     "  ACTION is CONTROL=VALUE or FORM.CONTROL=VALUE, or CONTROL / FORM.CONTROL\n"
-    "  alone to press a button or choose a menu item.\n";
+    "  alone to press a button or choose a menu item.\n"
+    "  --pdf FILE also writes each printed page to FILE as a PDF.\n";
 
 int användningsfel(const std::string& text) {
   std::fprintf(stderr, "lonvimra-calc: %s\n%s", text.c_str(), Användning);
@@ -31,6 +36,7 @@ int användningsfel(const std::string& text) {
 
 int main(int argc, char** argv) {
   std::filesystem::path mapp;
+  std::filesystem::path pdf;
   bool allt = false;
   std::vector<std::string> åtgärder;
   for (int i = 1; i < argc; ++i) {
@@ -42,6 +48,12 @@ int main(int argc, char** argv) {
       mapp = argv[i];
     } else if (arg.rfind("--dir=", 0) == 0) {
       mapp = arg.substr(6);
+    } else if (arg == "--pdf") {
+      if (++i >= argc || !*argv[i]) return användningsfel("--pdf needs a file");
+      pdf = argv[i];
+    } else if (arg.rfind("--pdf=", 0) == 0) {
+      if (arg.size() == 6) return användningsfel("--pdf needs a file");
+      pdf = arg.substr(6);
     } else if (arg == "--all") {
       allt = true;
     } else if (arg == "--help") {
@@ -59,6 +71,22 @@ int main(int argc, char** argv) {
   }
 
   Konsolplattform plattform(stdout);
+#ifdef LONVIMRA_PDF
+  // Qt comes up only for a run that asked for the PDF, and then offscreen.
+  std::optional<Pdfmiljö> pdfmiljö;
+  if (!pdf.empty()) {
+    pdfmiljö.emplace();
+    plattform.konsolskrivare().sidslut = [&pdf](const Sida& sida) {
+      auto fel = sparaPdf(sida, pdf);
+      if (fel.empty()) return true;
+      std::fflush(stdout);
+      std::fprintf(stderr, "lonvimra-calc: %s: %s\n", pdf.c_str(), fel.c_str());
+      return false;
+    };
+  }
+#else
+  if (!pdf.empty()) return användningsfel("--pdf needs the program built with Qt");
+#endif
   Program p(plattform, mapp);
   try {
     p.starta();

@@ -1,28 +1,66 @@
 #include "qt/Qtplattform.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
-#include <QProcess>
+#include <QStandardPaths>
 #include <exception>
 
 #include "qt/Fönster.h"
+#include "qt/Skrivbordsprogram.h"
+#include "sida/Utskrift.h"
 #include "startup/Program.h"
-#include "ui/main/webbläsare.h"
 
 namespace lönvimra {
+
+Qtskrivare::Qtskrivare() : utskrift(skrivUtPåStandardskrivaren) {}
+
+bool Qtskrivare::avsluta() {
+  Sida sida = taSidan();
+  if (utskrift && utskrift(sida)) return true;
+  outskriven_ = std::move(sida);
+  return false;
+}
 
 Qtplattform::Qtplattform() = default;
 Qtplattform::~Qtplattform() = default;
 
 void Qtplattform::kör(const std::function<void()>& steg) {
   if (slut_) return;
+  ++djup_;
   try {
     steg();
   } catch (const std::exception& fel) {
     // The core's state is no longer to be trusted: say why, then stop.
+    --djup_;
     meddelande(Ikon::Kritisk, Programtitel, fel.what());
     avsluta(1);
+    return;
   }
+  --djup_;
+  // The core has said by now that the page was not printed; the offer
+  // follows its message, and only once the outermost step is over, not from
+  // a window activation that ran while the message box was open.
+  if (djup_ == 0 && !slut_)
+    if (auto sida = skrivaren_.taOutskriven()) erbjudPdf(*sida);
+}
+
+void Qtplattform::erbjudPdf(const Sida& sida) {
+  QString mapp = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (mapp.isEmpty() || !QDir(mapp).exists()) mapp = QDir::homePath();
+  const QString namn = QStringLiteral("Lön %1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM")));
+  QFileDialog dialog(ägare(), QStringLiteral("Spara rapporten som PDF"), mapp,
+                     QStringLiteral("PDF-filer (*.pdf)"));
+  dialog.setObjectName(QStringLiteral("sparaPdf"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(QDir(mapp).filePath(namn));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const std::string fil = dialog.selectedFiles().constFirst().toStdString();
+  if (auto fel = sparaPdf(sida, fil); !fel.empty()) meddelande(Ikon::Kritisk, "Går ej att spara", fel);
 }
 
 Fönster* Qtplattform::fönster(const Formulär& f) const {
@@ -52,12 +90,19 @@ void Qtplattform::meddelande(Ikon ikon, const std::string& titel, const std::str
   ruta.exec();
 }
 
-Skrivare* Qtplattform::skrivare() { return nullptr; }
+// There is always a printer to tell the page to; whether a real one takes
+// it shows when the document ends.
+Skrivare* Qtplattform::skrivare() {
+  skrivaren_.börja();
+  return &skrivaren_;
+}
 
-std::string Qtplattform::hittaProgram(const std::filesystem::path& fil) { return hittaWebbläsare(fil); }
+// On this platform a program is a desktop-file id, which is how the
+// desktop itself knows how to start it.
+std::string Qtplattform::hittaProgram(const std::filesystem::path& fil) { return standardprogram(fil); }
 
 bool Qtplattform::startaProgram(const std::string& program, const std::string& adress) {
-  return QProcess::startDetached(QString::fromStdString(program), {QString::fromStdString(adress)});
+  return startaSkrivbordsprogram(program, adress);
 }
 
 void Qtplattform::formulärÄndrat(Formulär& f) {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
+#include "sida/Sida.h"
 #include "ui/plattform.h"
 
 class QWidget;
@@ -14,6 +16,28 @@ namespace lönvimra {
 
 class Program;
 class Fönster;
+
+// The printer the core prints on: it keeps the page it was told, sends it to
+// the default printer when the document ends, and holds on to a page that
+// did not get printed, so that the platform can offer it as a PDF.
+class Qtskrivare : public Sidskrivare {
+ public:
+  // How an ended page is put on paper; true when it was printed.
+  std::function<bool(const Sida&)> utskrift;
+
+  Qtskrivare();
+  // A new document: nothing told so far, nothing left unprinted.
+  void börja() {
+    taSidan();
+    outskriven_.reset();
+  }
+  bool avsluta() override;
+  // The last page that was not printed, once; nullopt when there is none.
+  std::optional<Sida> taOutskriven() { return std::exchange(outskriven_, std::nullopt); }
+
+ private:
+  std::optional<Sida> outskriven_;
+};
 
 class Qtplattform : public Plattform {
  public:
@@ -34,6 +58,7 @@ class Qtplattform : public Plattform {
   Fönster* fönster(const Formulär& f) const;
   // The window that owns dialogs: the program's active window when shown.
   QWidget* ägare() const;
+  Qtskrivare& qtskrivare() { return skrivaren_; }
 
   void meddelande(Ikon ikon, const std::string& titel, const std::string& text) override;
   Skrivare* skrivare() override;
@@ -47,11 +72,15 @@ class Qtplattform : public Plattform {
 
  private:
   void avsluta(int status);
+  // Offers to save a page the printer could not take as a PDF file.
+  void erbjudPdf(const Sida& sida);
 
   Program* program_ = nullptr;
   std::map<const Formulär*, std::unique_ptr<Fönster>> fönster_;
   bool slut_ = false;
   int slutstatus_ = 0;
+  int djup_ = 0;  // how many of kör's steps are running, one inside another
+  Qtskrivare skrivaren_;
 };
 
 }  // namespace lönvimra

@@ -1,0 +1,52 @@
+// A printed page kept as the printer was told it: every font, size,
+// position and line in order. The same page is then drawn on a real printer
+// or into a PDF, so that the two cannot drift apart.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/plattform.h"
+
+namespace lönvimra {
+
+struct Sidsteg {
+  enum class Slag { Storlek, Teckensnitt, X, Y, Rad };
+  Slag slag;
+  double tal = 0;    // points for Storlek, twips for X and Y
+  std::string text;  // the font's name for Teckensnitt, the line for Rad
+};
+
+struct Sida {
+  std::vector<Sidsteg> steg;
+
+  std::vector<std::string> rader() const {
+    std::vector<std::string> r;
+    for (const auto& s : steg)
+      if (s.slag == Sidsteg::Slag::Rad) r.push_back(s.text);
+    return r;
+  }
+};
+
+// A printer that records its page; what ending the document does is left
+// to the printer that derives from it.
+class Sidskrivare : public Skrivare {
+ public:
+  void sättStorlek(double punkter) override { sida_.steg.push_back({Sidsteg::Slag::Storlek, punkter, {}}); }
+  void sättTeckensnitt(const std::string& namn) override {
+    sida_.steg.push_back({Sidsteg::Slag::Teckensnitt, 0, namn});
+  }
+  void sättX(int twips) override { sida_.steg.push_back({Sidsteg::Slag::X, static_cast<double>(twips), {}}); }
+  void sättY(int twips) override { sida_.steg.push_back({Sidsteg::Slag::Y, static_cast<double>(twips), {}}); }
+  void skrivRad(const std::string& text) override { sida_.steg.push_back({Sidsteg::Slag::Rad, 0, text}); }
+
+ protected:
+  // The page told so far; the next one starts empty.
+  Sida taSidan() { return std::exchange(sida_, Sida{}); }
+
+ private:
+  Sida sida_;
+};
+
+}  // namespace lönvimra
