@@ -1,10 +1,14 @@
 // Any text a worker can type, and any single a file can hold:
 //  - an accepted text gives a finite single, and only a number text gives
 //    one; a number text is refused only when it lies beyond the single range;
-//  - the general format of any finite single is accepted again, and the value
-//    it reads as shows the same text and reads back exactly from it; seven
-//    digits cannot tell every single apart (1.0000001f shows as 1), but a
-//    value typed with at most seven significant digits reads back exactly;
+//  - the general format of any finite single is accepted again, within half a
+//    unit of its seventh digit; seven digits cannot tell every single apart
+//    (1.0000001f shows as 1), but a value typed with at most seven
+//    significant digits reads back exactly, and so does the value a shown
+//    text was taken over as: a box shown and saved again unchanged keeps its
+//    value from the second save on. (Its text may change once where singles
+//    are coarser than seven digits: 1.00000008e-38 shows as 1e-38, which
+//    reads as 9.99999935e-39 and shows as 9.999999e-39.)
 //  - the fixed format is a number text within half a hundredth;
 //  - no format ever shows an infinity or a not-a-number.
 // The first four bytes are also taken as a single's bit pattern, so values no
@@ -47,15 +51,18 @@ void kollaFormaten(float x, bool exakt) {
   auto y = tillSingel(allmänt);
   KRÄV(y && std::isfinite(*y));
   if (exakt) KRÄV(*y == x);
-  KRÄV(allmäntFormat(*y) == allmänt);
-  KRÄV(tillSingel(allmäntFormat(*y)) == *y);
+  auto d = tillDubbel(allmänt);
+  KRÄV(d && std::fabs(*d - static_cast<double>(x)) <= 5.000001e-7 * std::fabs(static_cast<double>(x)));
+  const std::string igen = allmäntFormat(*y);
+  KRÄV(tillSingel(igen) == *y);
+  KRÄV(allmäntFormat(*tillSingel(igen)) == igen);
 
   const std::string fast = fastFormat(x);
   KRÄV(utanOändligt(fast));
-  auto d = tillDubbel(fast);
-  KRÄV(d);
+  auto f = tillDubbel(fast);
+  KRÄV(f);
   // Beyond 2^53 the double the text reads as may itself be off by its ulp.
-  KRÄV(std::fabs(*d - static_cast<double>(x)) <= 0.005000001 + std::fabs(static_cast<double>(x)) * 0x1p-52);
+  KRÄV(std::fabs(*f - static_cast<double>(x)) <= 0.005000001 + std::fabs(static_cast<double>(x)) * 0x1p-52);
 }
 
 }  // namespace
