@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QFile>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -23,22 +24,45 @@ bool skrivUtPåStandardskrivaren(const Sida& sida) {
          skrivare.printerState() != QPrinter::Aborted;
 }
 
+namespace {
+
+// Draws the page as a PDF into a device that is open for writing; false when
+// the painter refused it.
+bool ritaPdf(const Sida& sida, QIODevice& ut) {
+  QPdfWriter pdf(&ut);
+  // A PDF has no unprintable edge: its printable area is the whole page,
+  // which is the paper size the user's country uses.
+  const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+  pdf.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                                QMarginsF(0, 0, 0, 0)));
+  pdf.setTitle(QStringLiteral("Lön Vimra 4"));
+  pdf.setCreator(QStringLiteral("Lön Vimra 4"));
+  return skrivUt(sida, pdf);
+}
+
+const char* const Ritfel = "Det gick inte att rita sidan.";
+
+}  // namespace
+
 std::string sparaPdf(const Sida& sida, const std::filesystem::path& fil) {
-  QSaveFile ut(QString::fromStdString(fil.string()));
+  const QString namn = QString::fromStdString(fil.string());
+  std::error_code fel;
+  const auto status = std::filesystem::status(fil, fel);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    // A device or a pipe is written to, not replaced by a new file.
+    QFile ut(namn);
+    if (!ut.open(QIODevice::WriteOnly)) return ut.errorString().toStdString();
+    if (!ritaPdf(sida, ut)) return Ritfel;
+    if (!ut.flush() || ut.error() != QFileDevice::NoError) return ut.errorString().toStdString();
+    return {};
+  }
+  // A file is replaced only once the whole document is written, so that a
+  // failure leaves the old one as it was.
+  QSaveFile ut(namn);
   if (!ut.open(QIODevice::WriteOnly)) return ut.errorString().toStdString();
-  {
-    QPdfWriter pdf(&ut);
-    // A PDF has no unprintable edge: its printable area is the whole page,
-    // which is the paper size the user's country uses.
-    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    pdf.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(0, 0, 0, 0)));
-    pdf.setTitle(QStringLiteral("Lön Vimra 4"));
-    pdf.setCreator(QStringLiteral("Lön Vimra 4"));
-    if (!skrivUt(sida, pdf)) {
-      ut.cancelWriting();
-      return "Det gick inte att rita sidan.";
-    }
+  if (!ritaPdf(sida, ut)) {
+    ut.cancelWriting();
+    return Ritfel;
   }
   if (!ut.commit()) return ut.errorString().toStdString();
   return {};
