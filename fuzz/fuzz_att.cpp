@@ -14,7 +14,9 @@ std::vector<Fält> layout() {
 }
 
 const Filformat<AttPost> Format{
-    "Att.lvi", 224, layout(),
+    "Att.lvi",
+    224,
+    layout(),
     kodaAtt,
     avkodaAtt,
     [](const AttPost& post) {

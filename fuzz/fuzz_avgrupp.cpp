@@ -21,7 +21,9 @@ std::vector<Fält> layout() {
 }
 
 const Filformat<Tabell> Format{
-    "Avgrupp.lvi", 3 * 585, layout(),
+    "Avgrupp.lvi",
+    3 * 585,
+    layout(),
     [](const Tabell& t) {
       std::vector<std::uint8_t> b;
       for (const auto& post : t) {
@@ -46,7 +48,9 @@ const Filformat<Tabell> Format{
       }
       return v;
     },
-    [](const Program& p) { return Tabell{p.avGrupp.AvLöner[1], p.avGrupp.AvLöner[2], p.avGrupp.AvLöner[3]}; },
+    [](const Program& p) {
+      return Tabell{p.avGrupp.AvLöner[1], p.avGrupp.AvLöner[2], p.avGrupp.AvLöner[3]};
+    },
     [](Program& p) { p.avGrupp.SparaAvGrupp(); },
 };
 

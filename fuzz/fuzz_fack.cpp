@@ -7,7 +7,9 @@ using namespace lönvimra::fuzz;
 namespace {
 
 const Filformat<FackPost> Format{
-    "Fack.lvi", 12, {{0, Typ::Singel, 4}, {4, Typ::Singel, 4}, {8, Typ::Singel, 4}},
+    "Fack.lvi",
+    12,
+    {{0, Typ::Singel, 4}, {4, Typ::Singel, 4}, {8, Typ::Singel, 4}},
     kodaFack,
     avkodaFack,
     [](const FackPost& p) {

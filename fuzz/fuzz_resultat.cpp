@@ -7,7 +7,9 @@ using namespace lönvimra::fuzz;
 namespace {
 
 const Filformat<ResultatPost> Format{
-    "Result.lvi", 20, {{0, Typ::Singel, 4}, {4, Typ::Text, 16}},
+    "Result.lvi",
+    20,
+    {{0, Typ::Singel, 4}, {4, Typ::Text, 16}},
     kodaResultat,
     avkodaResultat,
     [](const ResultatPost& post) {

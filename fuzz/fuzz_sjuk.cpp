@@ -8,15 +8,22 @@ using namespace lönvimra::fuzz;
 namespace {
 
 const Filformat<SjukPost> Format{
-    "Sjuk.lvi", 16,
-    {{0, Typ::Byte, 1}, {1, Typ::Byte, 1}, {2, Typ::Byte, 1}, {3, Typ::Byte, 1},
-     {4, Typ::Singel, 4}, {8, Typ::Singel, 4}, {12, Typ::Singel, 4}},
+    "Sjuk.lvi",
+    16,
+    {{0, Typ::Byte, 1},
+     {1, Typ::Byte, 1},
+     {2, Typ::Byte, 1},
+     {3, Typ::Byte, 1},
+     {4, Typ::Singel, 4},
+     {8, Typ::Singel, 4},
+     {12, Typ::Singel, 4}},
     kodaSjuk,
     avkodaSjuk,
     [](const SjukPost& p) {
-      return std::vector<Värde>{Värde::Byte(p.SjukMedAv), Värde::Byte(p.SjukMedAtt), Värde::Byte(p.SjukMedResultat),
-                                Värde::Byte(p.SjukMedÖvertid), Värde::Singel(p.ProcentSjuklön),
-                                Värde::Singel(p.ProcentVårdBarn), Värde::Singel(p.TimmarHeldag)};
+      return std::vector<Värde>{Värde::Byte(p.SjukMedAv),        Värde::Byte(p.SjukMedAtt),
+                                Värde::Byte(p.SjukMedResultat),  Värde::Byte(p.SjukMedÖvertid),
+                                Värde::Singel(p.ProcentSjuklön), Värde::Singel(p.ProcentVårdBarn),
+                                Värde::Singel(p.TimmarHeldag)};
     },
     [](const Program& p) { return static_cast<const SjukPost&>(p.sjuk); },
     [](Program& p) { p.sjuk.SparaSjuk(); },

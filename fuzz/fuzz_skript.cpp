@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::size_t HögstÅtgärder = 32;  // enough to reach any window; keeps one run short
 
-constexpr std::array<const char*, 6> Filer = {"Fack.lvi", "Att.lvi", "Avgrupp.lvi",
+constexpr std::array<const char*, 6> Filer = {"Fack.lvi",   "Att.lvi",     "Avgrupp.lvi",
                                               "Result.lvi", "Overtid.lvi", "Sjuk.lvi"};
 
 void läggInställningar(const Tempmapp& mapp) {

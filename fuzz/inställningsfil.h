@@ -51,8 +51,8 @@ struct Värde {
 template <class Post>
 struct Filformat {
   const char* namn;
-  std::size_t längd;        // bytes a save writes; a read sees this many, missing ones as zero
-  std::vector<Fält> fält;   // in the order värden lists them
+  std::size_t längd;       // bytes a save writes; a read sees this many, missing ones as zero
+  std::vector<Fält> fält;  // in the order värden lists them
   std::vector<std::uint8_t> (*koda)(const Post&);
   Post (*avkoda)(const std::vector<std::uint8_t>&);
   std::vector<Värde> (*värden)(const Post&);

@@ -39,7 +39,7 @@ inline void överlåt(const std::filesystem::path& mapp) {
 struct Barnutfall {
   bool normalt = false;  // ended by _exit, not by a signal
   int status = -1;
-  std::string ut;        // what the child reported
+  std::string ut;  // what the child reported
 };
 
 struct Barn {
@@ -60,8 +60,7 @@ inline Barn startaBarn(const std::function<std::string()>& steg, bool obehörig 
     ::close(rör[0]);
     std::string ut;
     int status = 0;
-    if (obehörig && ärRoot() &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(Obehörig) != 0 || ::setuid(Obehörig) != 0)) {
+    if (obehörig && ärRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(Obehörig) != 0 || ::setuid(Obehörig) != 0)) {
       ut = "kunde inte byta användare";
       status = 3;
     } else {
@@ -108,8 +107,8 @@ inline std::set<std::string> namnI(const std::filesystem::path& mapp) {
 }
 
 inline const std::set<std::string>& sexFiler() {
-  static const std::set<std::string> namn = {"Att.lvi",    "Avgrupp.lvi", "Fack.lvi",
-                                             "Overtid.lvi", "Result.lvi", "Sjuk.lvi"};
+  static const std::set<std::string> namn = {"Att.lvi",     "Avgrupp.lvi", "Fack.lvi",
+                                             "Overtid.lvi", "Result.lvi",  "Sjuk.lvi"};
   return namn;
 }
 

@@ -55,8 +55,8 @@ Bytes avgruppBytes(const std::array<AvGruppPost, 4>& av) {
 }
 
 std::map<std::string, Bytes> filinnehåll(const Inställningar& s) {
-  return {{"Fack.lvi", kodaFack(s.fack)},         {"Att.lvi", kodaAtt(s.att)},
-          {"Avgrupp.lvi", avgruppBytes(s.av)},    {"Result.lvi", kodaResultat(s.resultat)},
+  return {{"Fack.lvi", kodaFack(s.fack)},          {"Att.lvi", kodaAtt(s.att)},
+          {"Avgrupp.lvi", avgruppBytes(s.av)},     {"Result.lvi", kodaResultat(s.resultat)},
           {"Overtid.lvi", kodaÖvertid(s.övertid)}, {"Sjuk.lvi", kodaSjuk(s.sjuk)}};
 }
 
@@ -192,12 +192,12 @@ TEST_F(Avbrott, StartenTarBaraBortEttAvbrutetSparandesFiler) {
     bool bort;
   };
   const Fall fall[] = {
-      {".Fack.lvi.a1B2c3", true},     {".Avgrupp.lvi.XXXXXX", true}, {".Sjuk.lvi.000000", true},
-      {".Overtid.lvi.Zz9Zz9", true},  {".Att.lvi.qwerty", true},     {".Result.lvi.ABCDEF", true},
-      {".Fack.lvi.a1B2c", false},     {".Fack.lvi.a1B2c3d", false},  {".Fack.lvi.a1-2c3", false},
-      {".Fack.lvi.åäöxyz", false},    {"Fack.lvi.a1B2c3", false},    {".fack.lvi.a1B2c3", false},
-      {".Fack.lvia1B2c3", false},     {".Annan.lvi.a1B2c3", false},  {".Fack.lvi.tmp123", true},
-      {"Fack.lvi.tmp", false},        {".Fack.lvi.", false},         {"anteckningar.txt", false},
+      {".Fack.lvi.a1B2c3", true},    {".Avgrupp.lvi.XXXXXX", true}, {".Sjuk.lvi.000000", true},
+      {".Overtid.lvi.Zz9Zz9", true}, {".Att.lvi.qwerty", true},     {".Result.lvi.ABCDEF", true},
+      {".Fack.lvi.a1B2c", false},    {".Fack.lvi.a1B2c3d", false},  {".Fack.lvi.a1-2c3", false},
+      {".Fack.lvi.åäöxyz", false},   {"Fack.lvi.a1B2c3", false},    {".fack.lvi.a1B2c3", false},
+      {".Fack.lvia1B2c3", false},    {".Annan.lvi.a1B2c3", false},  {".Fack.lvi.tmp123", true},
+      {"Fack.lvi.tmp", false},       {".Fack.lvi.", false},         {"anteckningar.txt", false},
   };
   for (const auto& f : fall) skrivFil(mapp / f.namn, {1, 2, 3});
   // A folder and a link under a leftover's name are nobody's leftovers.

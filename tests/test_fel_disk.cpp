@@ -48,8 +48,8 @@ class Diskfel : public ::testing::Test {
       } catch (const Programslut& fel) {
         return std::string("slut: ") + fel.what();
       }
-      return "vidare: " + std::to_string(plattform.meddelanden.size()) + " meddelanden, cboAV(0)=" +
-             p.frmLön4.k("cboAV").poster().at(0).text;
+      return "vidare: " + std::to_string(plattform.meddelanden.size()) +
+             " meddelanden, cboAV(0)=" + p.frmLön4.k("cboAV").poster().at(0).text;
     });
   }
 
@@ -244,16 +244,18 @@ TEST_F(Sparande, EnLänkFörblirLänkOchMåletErsätts) {
   fs::create_directories(annan / "djup");
   struct Fall {
     const char* namn;
-    fs::path länk;           // what Fack.lvi points to
-    fs::path mål;            // the file the chain ends at
+    fs::path länk;                                      // what Fack.lvi points to
+    fs::path mål;                                       // the file the chain ends at
     std::vector<std::pair<fs::path, fs::path>> mellan;  // further links: name, points to
-    bool finns = true;       // whether the target exists before the start
+    bool finns = true;                                  // whether the target exists before the start
   };
   const std::vector<Fall> fall = {
       {"absolut", annan / "fack.bin", annan / "fack.bin", {}},
       {"relativ", fs::relative(annan / "djup" / "fack.bin", mapp), annan / "djup" / "fack.bin", {}},
-      {"kedja", annan / "länk1", annan / "djup" / "fack.bin", {{annan / "länk1", "djup/länk2"},
-                                                                  {annan / "djup" / "länk2", "fack.bin"}}},
+      {"kedja",
+       annan / "länk1",
+       annan / "djup" / "fack.bin",
+       {{annan / "länk1", "djup/länk2"}, {annan / "djup" / "länk2", "fack.bin"}}},
       {"utan mål", annan / "ny.bin", annan / "ny.bin", {}, false},
   };
   for (const auto& f : fall) {

@@ -13,8 +13,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const std::string Tiotusen9 = std::string(10000, '9');          // beyond the single range
-const std::string TiotusenEtt = "1," + std::string(9998, '0');   // a number, 10 000 characters long
+const std::string Tiotusen9 = std::string(10000, '9');                 // beyond the single range
+const std::string TiotusenEtt = "1," + std::string(9998, '0');         // a number, 10 000 characters long
 const std::string TiotusenNoll = "0," + std::string(9997, '0') + "1";  // too small for single: 0
 
 // The number boxes the settings are saved from.
@@ -56,9 +56,8 @@ struct Talfall {
 
 const std::vector<Talfall>& talfall() {
   static const std::vector<Talfall> f = {
-      {"   ", {}},         {"abc", {}},        {"1,2,3", {}},      {"--1", {}},
-      {"1.5", {}},         {"1e3", {}},        {"12 5", {}},       {"٣", {}},
-      {"\xff", {}},        {Tiotusen9, {}},    {"- 1", {}},        {",", {}},
+      {"   ", {}},         {"abc", {}},       {"1,2,3", {}},       {"--1", {}},       {"1.5", {}}, {"1e3", {}},
+      {"12 5", {}},        {"٣", {}},         {"\xff", {}},        {Tiotusen9, {}},   {"- 1", {}}, {",", {}},
       {TiotusenEtt, 1.0f}, {TiotusenNoll, 0}, {" 045,50 ", 45.5f}, {"-3,25", -3.25f},
   };
   return f;
@@ -142,11 +141,15 @@ const std::vector<Textfall>& textfall() {
          return ö;
        }(),
        std::string(20, '\xF6')},
-      {"Łódź", "?\xF3" "d?"},
+      {"Łódź",
+       "?\xF3"
+       "d?"},
       {"中文名字", "????"},
       {"😀 Glad", "? Glad"},
       {"€ och Œ", "\x80 och \x8C"},
-      {"a\xff" "b\xc3", "a?b?"},
+      {"a\xff"
+       "b\xc3",
+       "a?b?"},
       {"Tab\tbar", "Tab\tbar"},
       {"Svetsare 1 kvällsskift natt", "Svetsare 1 kv\xE4llsskift natt"},
   };
@@ -165,8 +168,7 @@ std::string visat(Program& p, const Textruta& ruta) {
 TEST_F(Fientligtext, VarjeTextfältLagrasIExaktSinBreddOchLäsesTillbaka) {
   for (const auto& ruta : Textrutor) {
     for (const auto& f : textfall()) {
-      SCOPED_TRACE(std::string(ruta.namn) + "(" + std::to_string(ruta.index) + ") = \"" + f.text.substr(0, 24) +
-                   "\"");
+      SCOPED_TRACE(std::string(ruta.namn) + "(" + std::to_string(ruta.index) + ") = \"" + f.text.substr(0, 24) + "\"");
       börjaOm();
       auto& fönster = öppnaRedigerare(*p, ruta.fil);
       fönster.k(ruta.namn, ruta.index).sättText(f.text);
@@ -193,10 +195,10 @@ TEST_F(Fientligtext, VarjeTextfältLagrasIExaktSinBreddOchLäsesTillbaka) {
 // --- The main window's hour and day boxes --------------------------------------
 
 constexpr const char* Timrutor[] = {
-    "txtVardPeng",     "txtVardKomp",        "txtFriVardPeng",     "txtFriVardKomp",     "txtSöndagPeng",
-    "txtSöndagKomp",   "txtVardProdPeng",    "txtVardProdKomp",    "txtFriVardProdPeng", "txtFriVardProdKomp",
-    "txtSöndagProdPeng", "txtSöndagProdKomp", "txtHemTidigare",    "txtKarens",          "txtSjukHemma",
-    "txtVårdaBarn"};
+    "txtVardPeng",        "txtVardKomp",        "txtFriVardPeng",    "txtFriVardKomp",
+    "txtSöndagPeng",      "txtSöndagKomp",      "txtVardProdPeng",   "txtVardProdKomp",
+    "txtFriVardProdPeng", "txtFriVardProdKomp", "txtSöndagProdPeng", "txtSöndagProdKomp",
+    "txtHemTidigare",     "txtKarens",          "txtSjukHemma",      "txtVårdaBarn"};
 
 std::map<std::string, std::string> värdeetiketter(Program& p) {
   std::map<std::string, std::string> v;
@@ -244,16 +246,21 @@ TEST_F(Fientligtext, InklistradTextKapasTillRutansMaxlängdOchLagrasSå) {
     std::function<void(const Bytes&)> kontroll;
   };
   const std::vector<Fall> fall = {
-      {{"mnuFack", "ÄndraFack.txtTimfaktor=1750000000", "ÄndraFack.cmdSpara"}, "Fack.lvi",
+      {{"mnuFack", "ÄndraFack.txtTimfaktor=1750000000", "ÄndraFack.cmdSpara"},
+       "Fack.lvi",
        [](const Bytes& b) { EXPECT_EQ(avkodaFack(b).Timfaktor, 17500000.0f); }},
-      {{"mnuFack", "ÄndraFack.txtÄndraVVK=40,5 kronor", "ÄndraFack.cmdSpara"}, "Fack.lvi",
+      {{"mnuFack", "ÄndraFack.txtÄndraVVK=40,5 kronor", "ÄndraFack.cmdSpara"},
+       "Fack.lvi",
        [](const Bytes& b) { EXPECT_EQ(avkodaFack(b).VVKAvgift, 40.0f); }},  // refused: "40,5 kro"
-      {{"mnuAtt", "ÄndraATT.txtBeskrivningAtt(0)=Anställningstid över tio år", "ÄndraATT.cmdSpara"}, "Att.lvi",
+      {{"mnuAtt", "ÄndraATT.txtBeskrivningAtt(0)=Anställningstid över tio år", "ÄndraATT.cmdSpara"},
+       "Att.lvi",
        [](const Bytes& b) { EXPECT_EQ(std::string(b.begin(), b.begin() + 12), "Anst\xE4llnings"); }},
-      {{"mnuSjuklön", "frmSjuk.txtTimmarHeldag=8,2000000001", "frmSjuk.cmdSpara"}, "Sjuk.lvi",
+      {{"mnuSjuklön", "frmSjuk.txtTimmarHeldag=8,2000000001", "frmSjuk.cmdSpara"},
+       "Sjuk.lvi",
        [](const Bytes& b) { EXPECT_EQ(avkodaSjuk(b).TimmarHeldag, 8.2f); }},
       {{"mnuAv", "frmÄndraNivå.optBef(1)=1", "frmÄndraNivå.txtLön(0)=123456789012", "frmÄndraNivå.cmdSpara"},
-       "Avgrupp.lvi", [](const Bytes& b) { EXPECT_EQ(avkodaAvGrupp(b).Lön[0], 123456789.0f); }},
+       "Avgrupp.lvi",
+       [](const Bytes& b) { EXPECT_EQ(avkodaAvGrupp(b).Lön[0], 123456789.0f); }},
   };
   for (const auto& f : fall) {
     SCOPED_TRACE(f.åtgärder[1]);
@@ -273,9 +280,9 @@ TEST_F(Fientligtext, InklistradTextKapasTillRutansMaxlängdOchLagrasSå) {
 
 TEST_F(Fientligtext, EnNollbyteIFältetVisasSomBlankOchFältetBehållerSinBredd) {
   struct Fall {
-    std::string lagrat;  // the field's bytes, zero-filled to its width
-    std::string visas;   // in the list (trimmed)
-    std::string efter;   // the field's bytes after the next save, a record the editor did not show
+    std::string lagrat;          // the field's bytes, zero-filled to its width
+    std::string visas;           // in the list (trimmed)
+    std::string efter;           // the field's bytes after the next save, a record the editor did not show
     std::string efterRedigerad;  // the same, through the editor's box, which shows the text trimmed
   };
   const std::vector<Fall> fall = {

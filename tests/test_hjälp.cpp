@@ -113,8 +113,10 @@ class Miljövariabel {
     ::setenv(namn, värde.c_str(), 1);
   }
   ~Miljövariabel() {
-    if (förut_) ::setenv(namn_, förut_->c_str(), 1);
-    else ::unsetenv(namn_);
+    if (förut_)
+      ::setenv(namn_, förut_->c_str(), 1);
+    else
+      ::unsetenv(namn_);
   }
 
  private:
@@ -191,8 +193,8 @@ TEST_F(Skrivbordsfiler, ProgrammetSlåsUppISökvägen) {
 TEST_F(Skrivbordsfiler, MapparnaFrånMiljön) {
   Miljövariabel hem("XDG_DATA_HOME", "/hem/data");
   Miljövariabel data("XDG_DATA_DIRS", "/a:relativ:/b/");
-  EXPECT_EQ(programmappar(), (std::vector<std::filesystem::path>{"/hem/data/applications", "/a/applications",
-                                                                  "/b/applications"}));
+  EXPECT_EQ(programmappar(),
+            (std::vector<std::filesystem::path>{"/hem/data/applications", "/a/applications", "/b/applications"}));
 }
 
 TEST_F(ProgramTest, OmrutanFinnsEnGångOchStängsMedStäng) {

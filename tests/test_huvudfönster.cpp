@@ -80,7 +80,6 @@ TEST_F(Huvudfönster, TilläggOchKryssrutorVisarBeloppetOchRäknarOm) {
   EXPECT_EQ(text("lblBruttoAllt"), "20162,50");
 }
 
-
 TEST_F(Huvudfönster, IngetValtTilläggVisarRubrikenIgen) {
   auto& cbo = huvud("cboAtt");
   cbo.sättText("skräp");  // typed into the combo: no entry chosen
@@ -90,8 +89,6 @@ TEST_F(Huvudfönster, IngetValtTilläggVisarRubrikenIgen) {
   EXPECT_EQ(text("lblAtt"), "");
   EXPECT_EQ(körningar(), före);
 }
-
-
 
 // --- Tax ---
 
@@ -112,10 +109,10 @@ TEST_F(Huvudfönster, SkattesnurranVisarProcentOchHållsInomGränserna) {
 // --- Every hour and day box recalculates ---
 
 TEST_F(Huvudfönster, VarjeTimOchDagrutaRäknarOm) {
-  for (const char* r : {"txtVardPeng", "txtVardKomp", "txtFriVardPeng", "txtFriVardKomp", "txtSöndagPeng",
-                        "txtSöndagKomp", "txtVardProdPeng", "txtVardProdKomp", "txtFriVardProdPeng",
-                        "txtFriVardProdKomp", "txtSöndagProdPeng", "txtSöndagProdKomp", "txtHemTidigare",
-                        "txtKarens", "txtSjukHemma", "txtVårdaBarn"}) {
+  for (const char* r :
+       {"txtVardPeng", "txtVardKomp", "txtFriVardPeng", "txtFriVardKomp", "txtSöndagPeng", "txtSöndagKomp",
+        "txtVardProdPeng", "txtVardProdKomp", "txtFriVardProdPeng", "txtFriVardProdKomp", "txtSöndagProdPeng",
+        "txtSöndagProdKomp", "txtHemTidigare", "txtKarens", "txtSjukHemma", "txtVårdaBarn"}) {
     const long före = körningar();
     huvud(r).sättText("x");
     EXPECT_EQ(körningar(), före + 1) << r;
@@ -177,10 +174,10 @@ TEST_F(Huvudfönster, GodaSatserSparasMenFigurernaVäntarPåNästaInmatning) {
 TEST_F(Huvudfönster, InställningsmenynÖppnarRedigerarnaUtanAttRäkna) {
   const long före = körningar();
   const std::pair<const char*, Formulär*> menyer[] = {{"mnuAv", &p->frmÄndraNivå},
-                                                     {"mnuAtt", &p->ÄndraATT},
-                                                     {"mnuFack", &p->ÄndraFack},
-                                                     {"mnuResultatlön", &p->frmÄndraResultatlön},
-                                                     {"mnuSjuklön", &p->frmSjuk}};
+                                                      {"mnuAtt", &p->ÄndraATT},
+                                                      {"mnuFack", &p->ÄndraFack},
+                                                      {"mnuResultatlön", &p->frmÄndraResultatlön},
+                                                      {"mnuSjuklön", &p->frmSjuk}};
   for (const auto& [meny, fönster] : menyer) {
     klicka(meny);
     EXPECT_TRUE(fönster->synlig()) << meny;
@@ -191,8 +188,6 @@ TEST_F(Huvudfönster, InställningsmenynÖppnarRedigerarnaUtanAttRäkna) {
   EXPECT_EQ(huvud("SSTab1").värde(), 2);
   EXPECT_EQ(körningar(), före);
 }
-
-
 
 TEST_F(Huvudfönster, StatistikKräverEnUträknadLön) {
   huvud("cboAV").sättListIndex(0);
@@ -236,10 +231,6 @@ TEST_F(Huvudfönster, AttStängaFönstretAvslutarProgrammet) {
   p->frmLön4.stängViaTitelrad();
   EXPECT_TRUE(p->avslutat());
 }
-
-
-
-
 
 }  // namespace
 }  // namespace lönvimra::test

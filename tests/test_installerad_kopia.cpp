@@ -1,11 +1,11 @@
 // Where an installed copy keeps its settings: a bin folder that programs are
 // installed into is never the settings folder, even when it can be written
 // (root can write /usr/bin).
-#include "testmiljö.h"
-
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "testmiljö.h"
 
 namespace lönvimra::test {
 namespace {
@@ -15,10 +15,16 @@ class Miljövariabel {
  public:
   Miljövariabel(const char* namn, const std::optional<std::string>& värde) : namn_(namn) {
     if (const char* förut = std::getenv(namn)) förut_ = förut;
-    if (värde) ::setenv(namn, värde->c_str(), 1); else ::unsetenv(namn);
+    if (värde)
+      ::setenv(namn, värde->c_str(), 1);
+    else
+      ::unsetenv(namn);
   }
   ~Miljövariabel() {
-    if (förut_) ::setenv(namn_, förut_->c_str(), 1); else ::unsetenv(namn_);
+    if (förut_)
+      ::setenv(namn_, förut_->c_str(), 1);
+    else
+      ::unsetenv(namn_);
   }
 
  private:

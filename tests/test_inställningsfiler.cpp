@@ -59,8 +59,8 @@ TEST(Inställningsposter, AttSjukResultatOchÖvertidHarSinaLängderOchPlatser) {
   sjuk.ProcentSjuklön = 80;
   sjuk.ProcentVårdBarn = 80;
   sjuk.TimmarHeldag = 8.2f;
-  EXPECT_EQ(kodaSjuk(sjuk), (std::vector<std::uint8_t>{0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0xA0, 0x42, 0x00, 0x00,
-                                                      0xA0, 0x42, 0x33, 0x33, 0x03, 0x41}));
+  EXPECT_EQ(kodaSjuk(sjuk), (std::vector<std::uint8_t>{0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0xA0, 0x42, 0x00, 0x00, 0xA0,
+                                                       0x42, 0x33, 0x33, 0x03, 0x41}));
 
   auto r = kodaResultat({100, fastBredd("Bonus", ResultatNamnbredd)});
   ASSERT_EQ(r.size(), 20u);

@@ -123,9 +123,9 @@ TEST_F(Kommandorad, FelaktigaÅtgärderStopparKörningenMedStatusTvå) {
   struct Fall {
     std::string åtgärd;
   };
-  for (const std::string åtgärd : {"txtFinnsInte=1", "frmÄndraNivå.txtLön(0)=5", "chkFack=2", "optPlats(2)=0",
-                                   "cboAV=8", "cboAV=-1", "cboAV=x", "lblAv=5", "txtKarens", "mnuFack=1",
-                                   "frmOkänt.txt=1", "UpDownSkatt=tio"}) {
+  for (const std::string åtgärd :
+       {"txtFinnsInte=1", "frmÄndraNivå.txtLön(0)=5", "chkFack=2", "optPlats(2)=0", "cboAV=8", "cboAV=-1", "cboAV=x",
+        "lblAv=5", "txtKarens", "mnuFack=1", "frmOkänt.txt=1", "UpDownSkatt=tio"}) {
     auto k = körIMappen({åtgärd});
     EXPECT_EQ(k.status, 2) << åtgärd;
     EXPECT_FALSE(k.fel.empty()) << åtgärd;
@@ -138,8 +138,7 @@ TEST_F(Kommandorad, FelaktigaÅtgärderStopparKörningenMedStatusTvå) {
 
 TEST_F(Kommandorad, TextKapasTillRutansMaxlängdOchSnurranHållsInomGränserna) {
   skrivFil(mapp / "Fack.lvi", kodaFack({0, 0, 175}));
-  auto k = körIMappen({"txtVardPeng=123456789", "txtKarens=1234567", "txtVardProdPeng=123456789012",
-                       "UpDownSkatt=75"});
+  auto k = körIMappen({"txtVardPeng=123456789", "txtKarens=1234567", "txtVardProdPeng=123456789012", "UpDownSkatt=75"});
   EXPECT_EQ(k.status, 0) << k.fel;
   EXPECT_TRUE(k.har("txtVardPeng=123456"));
   EXPECT_TRUE(k.har("txtKarens=12345"));

@@ -99,9 +99,9 @@ TEST_F(Rapport, RadernaKopierarEtiketternasTexterSomDeStår) {
   medTimfaktor(175);
   starta();
   const std::pair<const char*, std::size_t> etiketter[] = {
-      {"lblGrundlönBrutto", 4}, {"lblGrundlönNetto", 5},   {"lblTimlön", 6},         {"lblFackavgift", 11},
-      {"lblVVK", 12},           {"lblSkattProcent", 15},   {"lblSkatt", 16},         {"lblÖvertidBrutto", 21},
-      {"lblÖvertidNetto", 22},  {"lblTimmarÖvertid", 23},  {"lblTimmarKomp", 24},    {"lblBruttoAllt", 29},
+      {"lblGrundlönBrutto", 4}, {"lblGrundlönNetto", 5},        {"lblTimlön", 6},      {"lblFackavgift", 11},
+      {"lblVVK", 12},           {"lblSkattProcent", 15},        {"lblSkatt", 16},      {"lblÖvertidBrutto", 21},
+      {"lblÖvertidNetto", 22},  {"lblTimmarÖvertid", 23},       {"lblTimmarKomp", 24}, {"lblBruttoAllt", 29},
       {"lblNettoAllt", 30},     {"lblSummaFörlustSjukdom", 31},
   };
   // Each label gets a text of its own, so a line reading the wrong label shows.

@@ -205,8 +205,7 @@ TEST_F(Fackredigerare, SparaSkriverDeTreTalenOchRutornaBehållerDetSkrivna) {
   skriv("7,750", "40", "175");
   spara(f());
   EXPECT_TRUE(plattform.meddelanden.empty());
-  EXPECT_EQ(läsFil(fil("Fack.lvi")),
-            (Bytes{0x00, 0x00, 0xF8, 0x40, 0x00, 0x00, 0x20, 0x42, 0x00, 0x00, 0x2F, 0x43}));
+  EXPECT_EQ(läsFil(fil("Fack.lvi")), (Bytes{0x00, 0x00, 0xF8, 0x40, 0x00, 0x00, 0x20, 0x42, 0x00, 0x00, 0x2F, 0x43}));
   EXPECT_EQ(f().k("txtÄndraFackavgift").text(), "7,750");
 
   skriv("", "", "");
@@ -220,8 +219,7 @@ TEST_F(Fackredigerare, IckeNumeriskaRutorVägras) {
   for (const std::string& fel : {std::string("17,5%"), femtioSiffror, std::string("1,2,3")}) {
     skriv("", "40", fel.c_str());
     spara(f());
-    förväntaVägran("Går ej att spara",
-                   "Går ej att spara! Endast numeriska tecken eller decimaltecken i textfälten.");
+    förväntaVägran("Går ej att spara", "Går ej att spara! Endast numeriska tecken eller decimaltecken i textfälten.");
     EXPECT_EQ(f().k("txtÄndraFackavgift").text(), "0");
   }
   EXPECT_EQ(läsFil(fil("Fack.lvi")), före);
@@ -329,8 +327,8 @@ TEST_F(Sjukredigerare, SparaSkriverFlaggornaOchTalen) {
   f().k("txtTimmarHeldag").sättText("8,2");
   spara(f());
   EXPECT_TRUE(plattform.meddelanden.empty());
-  EXPECT_EQ(läsFil(fil("Sjuk.lvi")), (Bytes{0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0xA0, 0x42, 0x00, 0x00, 0xA0, 0x42,
-                                            0x33, 0x33, 0x03, 0x41}));
+  EXPECT_EQ(läsFil(fil("Sjuk.lvi")),
+            (Bytes{0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0xA0, 0x42, 0x00, 0x00, 0xA0, 0x42, 0x33, 0x33, 0x03, 0x41}));
   EXPECT_EQ(f().k("txtProcentVårdBarn").text(), "80");  // shown again as stored
 
   f().k("txtTimmarHeldag").sättText("");

@@ -8,9 +8,9 @@
 namespace lönvimra::test {
 namespace {
 
-constexpr const char* Övertidsrutor[] = {"txtVardPeng",     "txtVardKomp",        "txtFriVardPeng",
-                                         "txtFriVardKomp",  "txtSöndagPeng",      "txtSöndagKomp",
-                                         "txtVardProdPeng", "txtVardProdKomp",    "txtFriVardProdPeng",
+constexpr const char* Övertidsrutor[] = {"txtVardPeng",        "txtVardKomp",       "txtFriVardPeng",
+                                         "txtFriVardKomp",     "txtSöndagPeng",     "txtSöndagKomp",
+                                         "txtVardProdPeng",    "txtVardProdKomp",   "txtFriVardProdPeng",
                                          "txtFriVardProdKomp", "txtSöndagProdPeng", "txtSöndagProdKomp"};
 constexpr const char* Sjukrutor[] = {"txtHemTidigare", "txtKarens", "txtSjukHemma", "txtVårdaBarn"};
 
@@ -102,8 +102,6 @@ TEST_F(Lönekörning, UtanSkattVisasVäljSkattIVarjeNettofigur) {
   EXPECT_EQ(text("lblBruttoAllt"), "20814,29");
 }
 
-
-
 // --- The guard: no hour factor ---
 
 TEST_F(Lönekörning, UtanTimfaktorRäknasIngentingOchHuvudfönstretDöljs) {
@@ -163,8 +161,6 @@ TEST_F(Lönekörning, Sjukförlusterna) {
   EXPECT_EQ(text("lblSummaFörlustSjukdom"), "2021,84");
 }
 
-
-
 TEST_F(Lönekörning, KarensOchSjukdagarSkrivsOmIAllmäntFormat) {
   startaMedGrundlön();
   huvud("txtKarens").sättText("02");
@@ -186,8 +182,6 @@ TEST_F(Lönekörning, KarensOchSjukdagarSkrivsOmIAllmäntFormat) {
   EXPECT_EQ(text("txtKarens"), "ett");
   EXPECT_EQ(text("lblSummaFörlustSjukdom"), "3366,61");
 }
-
-
 
 // --- Overtime ---
 
@@ -216,12 +210,10 @@ TEST_F(Lönekörning, VarjeSlagHarSittEgetTillägg) {
   for (const char* r : Övertidsrutor) huvud(r).sättText("1");
   // Supplements 40, 60, 45,5, 65, 80, 100; the hourly quotient 117,142857...
   const std::pair<const char*, const char*> väntat[] = {
-      {"lblVardPengTim", "157,14"},        {"lblVardKompTim", "40,00"},
-      {"lblFriVardPengTim", "162,64"},     {"lblFriVardKompTim", "45,50"},
-      {"lblSöndagPengTim", "197,14"},      {"lblSöndagKompTim", "80,00"},
-      {"lblVardProdPengTim", "177,14"},    {"lblVardProdKompTim", "40,00"},
-      {"lblFriVardProdPengTim", "182,14"}, {"lblFriVardProdKompTim", "65,00"},
-      {"lblSöndagProdPengTim", "217,14"},  {"lblSöndagProdKompTim", "100,00"}};
+      {"lblVardPengTim", "157,14"},       {"lblVardKompTim", "40,00"},        {"lblFriVardPengTim", "162,64"},
+      {"lblFriVardKompTim", "45,50"},     {"lblSöndagPengTim", "197,14"},     {"lblSöndagKompTim", "80,00"},
+      {"lblVardProdPengTim", "177,14"},   {"lblVardProdKompTim", "40,00"},    {"lblFriVardProdPengTim", "182,14"},
+      {"lblFriVardProdKompTim", "65,00"}, {"lblSöndagProdPengTim", "217,14"}, {"lblSöndagProdKompTim", "100,00"}};
   for (const auto& [namn, tim] : väntat) EXPECT_EQ(text(namn), tim) << namn;
   EXPECT_EQ(text("lblTimmarÖvertid"), "12");
   EXPECT_EQ(text("lblTimmarKomp"), "6");
@@ -256,7 +248,6 @@ TEST_F(Lönekörning, NollBokstavOchMinusGerIngetBelopp) {
 
 // --- Fees, tax and totals ---
 
-
 TEST_F(Lönekörning, FullMånadMedFackVvkSjukdomOchÖvertid) {
   startaMedGrundlön();
   huvud("txtVardPeng").sättText("2");
@@ -286,7 +277,6 @@ TEST_F(Lönekörning, FullMånadMedFackVvkSjukdomOchÖvertid) {
   EXPECT_EQ(p->räkna.FackProcentSumma, 0.0f);
   EXPECT_EQ(text("lblBruttoAllt"), "17502,71");
 }
-
 
 TEST_F(Lönekörning, FackavgiftUtanGrundlönDrasÄndåIFigurerna) {
   läggInställningar();
@@ -321,8 +311,6 @@ TEST_F(Lönekörning, AntaletKörningar) {
   EXPECT_EQ(text("lblSummaFörlustSjukdom"), "2497,42");
 }
 
-
-
 // --- Absurd entries ---
 
 TEST_F(Lönekörning, OrimligaInmatningarGerBaraTal) {
@@ -351,9 +339,6 @@ TEST_F(Lönekörning, OrimligaInmatningarGerBaraTal) {
   EXPECT_EQ(tillDubbel(text("lblVardProdPengMån")), static_cast<double>(FLT_MAX));
   EXPECT_EQ(tillDubbel(text("lblÖvertidBrutto")), static_cast<double>(FLT_MAX));
 }
-
-
-
 
 }  // namespace
 }  // namespace lönvimra::test

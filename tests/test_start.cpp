@@ -134,7 +134,10 @@ TEST(Inställningsmapp, EnSkrivskyddadProgrammappGerAnvändarensDatamapp) {
   std::string sparat = förut ? förut : "";
   ::setenv("XDG_DATA_HOME", data.c_str(), 1);
   auto mapp = inställningsmapp(data / "finns-inte");  // cannot be written by anyone
-  if (förut) ::setenv("XDG_DATA_HOME", sparat.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+  if (förut)
+    ::setenv("XDG_DATA_HOME", sparat.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(mapp, data / "lonvimra");
   EXPECT_TRUE(std::filesystem::is_directory(mapp));
   std::filesystem::remove_all(data);

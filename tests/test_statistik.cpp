@@ -5,8 +5,8 @@ namespace lönvimra::test {
 namespace {
 
 const char* const Staplar[] = {"LineAv", "LineAtt", "LineResult", "LineÖvertid", "LineFack", "LineSkatt"};
-const char* const Etiketter[] = {"lblStaAvgrupp", "lblStaATT", "lblStaResult", "lblStaÖvertid", "lblStaFack",
-                                 "lblStaSkatt"};
+const char* const Etiketter[] = {"lblStaAvgrupp", "lblStaATT",  "lblStaResult",
+                                 "lblStaÖvertid", "lblStaFack", "lblStaSkatt"};
 
 class Statistik : public ProgramTest {
  protected:

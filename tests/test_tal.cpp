@@ -10,133 +10,132 @@
 using namespace lönvimra;
 
 TEST(TalTaltext, SwedishFormsAreNumbers) {
-    for (const char* t : {"0", "20500", "12,5", ",5", "5,", "-3", "+3", " 7 ", "\t-1,25\t"})
-        EXPECT_TRUE(ärTaltext(t)) << '"' << t << '"';
+  for (const char* t : {"0", "20500", "12,5", ",5", "5,", "-3", "+3", " 7 ", "\t-1,25\t"})
+    EXPECT_TRUE(ärTaltext(t)) << '"' << t << '"';
 }
 
 TEST(TalTaltext, OtherTextsAreNot) {
-    for (const char* t : {"", " ", "-", "+", ",", "1,2,3", "1.5", "1e5", "12a", "a12",
-                          "1 000", "--1", "+-1", "1-", "0x10", "inf", "nan"})
-        EXPECT_FALSE(ärTaltext(t)) << '"' << t << '"';
+  for (const char* t :
+       {"", " ", "-", "+", ",", "1,2,3", "1.5", "1e5", "12a", "a12", "1 000", "--1", "+-1", "1-", "0x10", "inf", "nan"})
+    EXPECT_FALSE(ärTaltext(t)) << '"' << t << '"';
 }
 
 TEST(TalTillSingel, ConvertsSwedishTexts) {
-    EXPECT_EQ(tillSingel("12,5"), 12.5f);
-    EXPECT_EQ(tillSingel(" \t-2,25 "), -2.25f);
-    EXPECT_EQ(tillSingel("+40"), 40.0f);
-    EXPECT_EQ(tillSingel(",5"), 0.5f);
-    EXPECT_EQ(tillSingel("5,"), 5.0f);
-    EXPECT_EQ(tillSingel("8,2"), 8.2f);
-    EXPECT_FALSE(tillSingel("").has_value());
-    EXPECT_FALSE(tillSingel("1.5").has_value());
-    EXPECT_FALSE(tillSingel("1e5").has_value());
+  EXPECT_EQ(tillSingel("12,5"), 12.5f);
+  EXPECT_EQ(tillSingel(" \t-2,25 "), -2.25f);
+  EXPECT_EQ(tillSingel("+40"), 40.0f);
+  EXPECT_EQ(tillSingel(",5"), 0.5f);
+  EXPECT_EQ(tillSingel("5,"), 5.0f);
+  EXPECT_EQ(tillSingel("8,2"), 8.2f);
+  EXPECT_FALSE(tillSingel("").has_value());
+  EXPECT_FALSE(tillSingel("1.5").has_value());
+  EXPECT_FALSE(tillSingel("1e5").has_value());
 }
 
 TEST(TalTillSingel, RoundsOnceStraightToSingle) {
-    // Just under the midpoint between 1+2^-23 and 1+2^-22: through double it
-    // would land on the midpoint and then go to the even neighbour instead.
-    EXPECT_EQ(tillSingel("1,000000178813934326171874"), std::nextafter(1.0f, 2.0f));
+  // Just under the midpoint between 1+2^-23 and 1+2^-22: through double it
+  // would land on the midpoint and then go to the even neighbour instead.
+  EXPECT_EQ(tillSingel("1,000000178813934326171874"), std::nextafter(1.0f, 2.0f));
 }
 
 TEST(TalTillSingel, OutOfRangeIsNoValueButTinyIsZero) {
-    EXPECT_FALSE(tillSingel(std::string(50, '9')).has_value());
-    EXPECT_FALSE(tillSingel("-" + std::string(50, '1')).has_value());
-    // Half a unit above FLT_MAX already rounds to infinity.
-    EXPECT_FALSE(tillSingel("340282356779733661637539395458142568448").has_value());
-    EXPECT_EQ(tillSingel("340282356779733661637539395458142568447"), FLT_MAX);
-    EXPECT_EQ(tillSingel("0," + std::string(50, '0') + "1"), 0.0f);
-    EXPECT_EQ(tillSingel("-0," + std::string(50, '0') + "1"), 0.0f);
+  EXPECT_FALSE(tillSingel(std::string(50, '9')).has_value());
+  EXPECT_FALSE(tillSingel("-" + std::string(50, '1')).has_value());
+  // Half a unit above FLT_MAX already rounds to infinity.
+  EXPECT_FALSE(tillSingel("340282356779733661637539395458142568448").has_value());
+  EXPECT_EQ(tillSingel("340282356779733661637539395458142568447"), FLT_MAX);
+  EXPECT_EQ(tillSingel("0," + std::string(50, '0') + "1"), 0.0f);
+  EXPECT_EQ(tillSingel("-0," + std::string(50, '0') + "1"), 0.0f);
 }
 
 TEST(TalTillDubbel, KeepsDoublePrecision) {
-    EXPECT_EQ(tillDubbel("0,1"), 0.1);
-    EXPECT_NE(tillDubbel("0,1"), static_cast<double>(0.1f));
-    EXPECT_EQ(tillDubbel(std::string(50, '9')), 1e50);
-    EXPECT_FALSE(tillDubbel("1,2,3").has_value());
+  EXPECT_EQ(tillDubbel("0,1"), 0.1);
+  EXPECT_NE(tillDubbel("0,1"), static_cast<double>(0.1f));
+  EXPECT_EQ(tillDubbel(std::string(50, '9')), 1e50);
+  EXPECT_FALSE(tillDubbel("1,2,3").has_value());
 }
 
 TEST(TalSingel, HoldsTheRangeAndDropsNaN) {
-    EXPECT_EQ(singel(0.1), 0.1f);
-    EXPECT_EQ(singel(1e39), FLT_MAX);
-    EXPECT_EQ(singel(-1e39), -FLT_MAX);
-    EXPECT_EQ(singel(std::numeric_limits<double>::infinity()), FLT_MAX);
-    EXPECT_EQ(singel(std::numeric_limits<double>::quiet_NaN()), 0.0f);
+  EXPECT_EQ(singel(0.1), 0.1f);
+  EXPECT_EQ(singel(1e39), FLT_MAX);
+  EXPECT_EQ(singel(-1e39), -FLT_MAX);
+  EXPECT_EQ(singel(std::numeric_limits<double>::infinity()), FLT_MAX);
+  EXPECT_EQ(singel(std::numeric_limits<double>::quiet_NaN()), 0.0f);
 }
 
 TEST(TalFastFormat, TwoDecimalsWithComma) {
-    EXPECT_EQ(fastFormat(20500.0f), "20500,00");
-    EXPECT_EQ(fastFormat(0.5f), "0,50");
-    EXPECT_EQ(fastFormat(0.05f), "0,05");
-    EXPECT_EQ(fastFormat(0.0f), "0,00");
-    EXPECT_EQ(fastFormat(123456.79f), "123456,79");
+  EXPECT_EQ(fastFormat(20500.0f), "20500,00");
+  EXPECT_EQ(fastFormat(0.5f), "0,50");
+  EXPECT_EQ(fastFormat(0.05f), "0,05");
+  EXPECT_EQ(fastFormat(0.0f), "0,00");
+  EXPECT_EQ(fastFormat(123456.79f), "123456,79");
 }
 
 TEST(TalFastFormat, HalvesGoAwayFromZero) {
-    EXPECT_EQ(fastFormat(0.125f), "0,13");
-    EXPECT_EQ(fastFormat(-0.125f), "-0,13");
-    EXPECT_EQ(fastFormat(0.375f), "0,38");
-    EXPECT_EQ(fastFormat(-2.5f), "-2,50");
+  EXPECT_EQ(fastFormat(0.125f), "0,13");
+  EXPECT_EQ(fastFormat(-0.125f), "-0,13");
+  EXPECT_EQ(fastFormat(0.375f), "0,38");
+  EXPECT_EQ(fastFormat(-2.5f), "-2,50");
 }
 
 TEST(TalFastFormat, RoundsTheFloatNotItsDecimalLook) {
-    // 1.005f is 1.00499999523..., 0.285f is 0.28499999642...
-    EXPECT_EQ(fastFormat(1.005f), "1,00");
-    EXPECT_EQ(fastFormat(0.285f), "0,28");
-    EXPECT_EQ(fastFormat(1e11f), "99999997952,00");
+  // 1.005f is 1.00499999523..., 0.285f is 0.28499999642...
+  EXPECT_EQ(fastFormat(1.005f), "1,00");
+  EXPECT_EQ(fastFormat(0.285f), "0,28");
+  EXPECT_EQ(fastFormat(1e11f), "99999997952,00");
 }
 
 TEST(TalFastFormat, NoMinusWhenItRoundsToZero) {
-    EXPECT_EQ(fastFormat(-0.004f), "0,00");
-    EXPECT_EQ(fastFormat(-0.0f), "0,00");
-    EXPECT_EQ(fastFormat(-0.006f), "-0,01");
+  EXPECT_EQ(fastFormat(-0.004f), "0,00");
+  EXPECT_EQ(fastFormat(-0.0f), "0,00");
+  EXPECT_EQ(fastFormat(-0.006f), "-0,01");
 }
 
 TEST(TalFastFormat, WholeSingleRange) {
-    EXPECT_EQ(fastFormat(FLT_MAX), "340282346638528859811704183484516925440,00");
-    EXPECT_EQ(fastFormat(-FLT_MAX), "-340282346638528859811704183484516925440,00");
+  EXPECT_EQ(fastFormat(FLT_MAX), "340282346638528859811704183484516925440,00");
+  EXPECT_EQ(fastFormat(-FLT_MAX), "-340282346638528859811704183484516925440,00");
 }
 
 TEST(TalAllmäntFormat, ShortestTextWithComma) {
-    EXPECT_EQ(allmäntFormat(117.14f), "117,14");
-    EXPECT_EQ(allmäntFormat(98.5f), "98,5");
-    EXPECT_EQ(allmäntFormat(120.0f), "120");
-    EXPECT_EQ(allmäntFormat(8.2f), "8,2");
-    EXPECT_EQ(allmäntFormat(0.1f), "0,1");
-    EXPECT_EQ(allmäntFormat(-0.5f), "-0,5");
-    EXPECT_EQ(allmäntFormat(0.0f), "0");
-    EXPECT_EQ(allmäntFormat(-0.0f), "0");
+  EXPECT_EQ(allmäntFormat(117.14f), "117,14");
+  EXPECT_EQ(allmäntFormat(98.5f), "98,5");
+  EXPECT_EQ(allmäntFormat(120.0f), "120");
+  EXPECT_EQ(allmäntFormat(8.2f), "8,2");
+  EXPECT_EQ(allmäntFormat(0.1f), "0,1");
+  EXPECT_EQ(allmäntFormat(-0.5f), "-0,5");
+  EXPECT_EQ(allmäntFormat(0.0f), "0");
+  EXPECT_EQ(allmäntFormat(-0.0f), "0");
 }
 
 TEST(TalAllmäntFormat, SevenSignificantDigits) {
-    EXPECT_EQ(allmäntFormat(1234567.0f), "1234567");
-    EXPECT_EQ(allmäntFormat(12345678.0f), "12345680");
-    EXPECT_EQ(allmäntFormat(1.0f / 3.0f), "0,3333333");
-    EXPECT_EQ(allmäntFormat(-2.0f / 3.0f), "-0,6666667");
-    // 1e11f is 99999997952: the seventh digit carries all the way up.
-    EXPECT_EQ(allmäntFormat(1e11f), "100000000000");
+  EXPECT_EQ(allmäntFormat(1234567.0f), "1234567");
+  EXPECT_EQ(allmäntFormat(12345678.0f), "12345680");
+  EXPECT_EQ(allmäntFormat(1.0f / 3.0f), "0,3333333");
+  EXPECT_EQ(allmäntFormat(-2.0f / 3.0f), "-0,6666667");
+  // 1e11f is 99999997952: the seventh digit carries all the way up.
+  EXPECT_EQ(allmäntFormat(1e11f), "100000000000");
 }
 
 TEST(TalAllmäntFormat, NeverAnExponent) {
-    EXPECT_EQ(allmäntFormat(1e8f), "100000000");
-    EXPECT_EQ(allmäntFormat(1e-5f), "0,00001");
-    EXPECT_EQ(allmäntFormat(-1.5e-7f), "-0,00000015");
-    EXPECT_EQ(allmäntFormat(FLT_MAX), "340282300000000000000000000000000000000");
-    for (float v : {1e8f, 1e-5f, 117.14f, 8.2f, 12345678.0f})
-        EXPECT_TRUE(tillSingel(allmäntFormat(v)).has_value()) << v;
+  EXPECT_EQ(allmäntFormat(1e8f), "100000000");
+  EXPECT_EQ(allmäntFormat(1e-5f), "0,00001");
+  EXPECT_EQ(allmäntFormat(-1.5e-7f), "-0,00000015");
+  EXPECT_EQ(allmäntFormat(FLT_MAX), "340282300000000000000000000000000000000");
+  for (float v : {1e8f, 1e-5f, 117.14f, 8.2f, 12345678.0f}) EXPECT_TRUE(tillSingel(allmäntFormat(v)).has_value()) << v;
 }
 
 TEST(TalHeltalJämnt, HalvesToTheEvenNeighbour) {
-    EXPECT_EQ(heltalJämnt(250.5f), 250);
-    EXPECT_EQ(heltalJämnt(251.5f), 252);
-    EXPECT_EQ(heltalJämnt(2.5f), 2);
-    EXPECT_EQ(heltalJämnt(-2.5f), -2);
-    EXPECT_EQ(heltalJämnt(-3.5f), -4);
-    EXPECT_EQ(heltalJämnt(20500.4f), 20500);
-    EXPECT_EQ(heltalJämnt(20500.6f), 20501);
+  EXPECT_EQ(heltalJämnt(250.5f), 250);
+  EXPECT_EQ(heltalJämnt(251.5f), 252);
+  EXPECT_EQ(heltalJämnt(2.5f), 2);
+  EXPECT_EQ(heltalJämnt(-2.5f), -2);
+  EXPECT_EQ(heltalJämnt(-3.5f), -4);
+  EXPECT_EQ(heltalJämnt(20500.4f), 20500);
+  EXPECT_EQ(heltalJämnt(20500.6f), 20501);
 }
 
 TEST(TalHeltalJämnt, HeldToThirtyTwoBits) {
-    EXPECT_EQ(heltalJämnt(1e10f), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(heltalJämnt(-1e10f), std::numeric_limits<std::int32_t>::min());
-    EXPECT_EQ(heltalJämnt(std::nanf("")), 0);
+  EXPECT_EQ(heltalJämnt(1e10f), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(heltalJämnt(-1e10f), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(heltalJämnt(std::nanf("")), 0);
 }

@@ -1,6 +1,8 @@
 // Feeds every file of the folders and files named on the command line to the
 // fuzz target it is linked with. A failed check aborts; the handler names the
 // input first, since the target itself cannot know it.
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
@@ -10,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);

@@ -92,8 +92,8 @@ void ModulRäkna::sjukförlust() {
     FörlustVårdaBarn = singel((heldag * timlön * p_.sjuk.ProcentVårdBarn / 100) * *d);
 
   visa("lblSummaFörlustSjukdom",
-       fastFormat(singel(((static_cast<double>(FörlustHemTidigare) + FörlustKarens) + FörlustSjukHemma) +
-                         FörlustVårdaBarn)));
+       fastFormat(
+           singel(((static_cast<double>(FörlustHemTidigare) + FörlustKarens) + FörlustSjukHemma) + FörlustVårdaBarn)));
 }
 
 void ModulRäkna::övertid() {

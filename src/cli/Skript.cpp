@@ -78,8 +78,7 @@ void utförÅtgärd(Program& p, std::string_view åtgärd) {
     case Slag::Meny:
       if (harVärde) vägra("a value");
       break;
-    default:
-      vägra(harVärde ? "a value" : "a press");
+    default: vägra(harVärde ? "a value" : "a press");
   }
 
   // A click into the window makes it the active one before anything else.
@@ -91,26 +90,17 @@ void utförÅtgärd(Program& p, std::string_view åtgärd) {
       k->sättText(std::move(text));
       break;
     }
-    case Slag::Kryssruta:
-      k->sättVärde(värde == "1" ? 1 : 0);
-      break;
-    case Slag::Alternativ:
-      k->sättVärde(1);
-      break;
-    case Slag::Kombiruta:
-      k->sättListIndex(static_cast<int>(tal));
-      break;
+    case Slag::Kryssruta: k->sättVärde(värde == "1" ? 1 : 0); break;
+    case Slag::Alternativ: k->sättVärde(1); break;
+    case Slag::Kombiruta: k->sättListIndex(static_cast<int>(tal)); break;
     case Slag::Snurra:
-    case Slag::Flikar:
-      k->sättVärde(static_cast<int>(std::clamp<long long>(tal, INT_MIN, INT_MAX)));
-      break;
+    case Slag::Flikar: k->sättVärde(static_cast<int>(std::clamp<long long>(tal, INT_MIN, INT_MAX))); break;
     case Slag::Knapp:
     case Slag::Meny:
       // An item that only opens a submenu has no action of its own.
       if (!harUndermeny(*f, *k)) f->klick(*k);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -125,9 +115,7 @@ void skrivTillstånd(std::FILE* ut, Formulär& f, bool medPrefix) {
     const std::string namn = prefix + k.fulltNamn();
     switch (k.slag()) {
       case Slag::Etikett:
-      case Slag::Textruta:
-        std::fprintf(ut, "%s=%s\n", namn.c_str(), k.text().c_str());
-        break;
+      case Slag::Textruta: std::fprintf(ut, "%s=%s\n", namn.c_str(), k.text().c_str()); break;
       case Slag::Kombiruta:
         std::fprintf(ut, "%s=%s\n", namn.c_str(), k.text().c_str());
         for (std::size_t i = 0; i < k.poster().size(); ++i)
@@ -139,15 +127,12 @@ void skrivTillstånd(std::FILE* ut, Formulär& f, bool medPrefix) {
         if (k.dekl().textVidKörning) std::fprintf(ut, "%s.Caption=%s\n", namn.c_str(), k.text().c_str());
         break;
       case Slag::Alternativ:
-      case Slag::Snurra:
-        std::fprintf(ut, "%s=%d\n", namn.c_str(), k.värde());
-        break;
+      case Slag::Snurra: std::fprintf(ut, "%s=%d\n", namn.c_str(), k.värde()); break;
       case Slag::Linje:
         std::fprintf(ut, "%s=%ld,%ld,%ld,%ld,%s\n", namn.c_str(), std::lround(k.x1()), std::lround(k.y1()),
                      std::lround(k.x2()), std::lround(k.y2()), k.synlig() ? "visible" : "hidden");
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -12,25 +12,25 @@ namespace lönvimra {
 // put together by hand instead of copying the host's representation.
 
 float läsSingel(const std::uint8_t* p) {
-    std::uint32_t bitar = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
-                          std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
-    float värde = std::bit_cast<float>(bitar);
-    return std::isfinite(värde) ? värde : 0.0f;
+  std::uint32_t bitar =
+      std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+  float värde = std::bit_cast<float>(bitar);
+  return std::isfinite(värde) ? värde : 0.0f;
 }
 
 void skrivSingel(std::uint8_t* p, float värde) {
-    auto bitar = std::bit_cast<std::uint32_t>(värde);
-    for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(bitar >> (8 * k));
+  auto bitar = std::bit_cast<std::uint32_t>(värde);
+  for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(bitar >> (8 * k));
 }
 
 std::string läsTextfält(const std::uint8_t* p, std::size_t n) {
-    return frånCp1252(std::string_view(reinterpret_cast<const char*>(p), n));
+  return frånCp1252(std::string_view(reinterpret_cast<const char*>(p), n));
 }
 
 void skrivTextfält(std::uint8_t* p, std::size_t n, std::string_view utf8) {
-    std::string bytes = tillCp1252(utf8);
-    bytes.resize(n, ' ');
-    std::memcpy(p, bytes.data(), n);
+  std::string bytes = tillCp1252(utf8);
+  bytes.resize(n, ' ');
+  std::memcpy(p, bytes.data(), n);
 }
 
 }  // namespace lönvimra

@@ -1,13 +1,14 @@
 #include "common/postfil.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <system_error>
 
 namespace lönvimra {
 
@@ -85,8 +86,7 @@ constexpr std::size_t Slumptecken = 6;
 // "." + name + "." + six letters or digits: the name a save gives the new
 // file for the moment before the rename, and what start-up looks for.
 std::string tillfälligtNamn(const std::string& namn) {
-  static constexpr char Alfabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static constexpr char Alfabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   unsigned char slump[Slumptecken];
   // From the kernel each time: two copies started from one parent must not
   // share a sequence of names.
@@ -148,8 +148,8 @@ int skapaNamngiven(int mapp, const std::string& namn, std::string& tillfällig) 
 // One attempt at replacing `namn` in the folder. Returns 0 or the failing
 // step's errno; `borta` tells that the new file's name vanished before the
 // rename, which another copy's start-up does when it clears leftovers.
-int försökSpara(int mapp, const std::string& namn, const std::vector<std::uint8_t>& innehåll,
-                const struct stat* gammal, bool& borta) {
+int försökSpara(int mapp, const std::string& namn, const std::vector<std::uint8_t>& innehåll, const struct stat* gammal,
+                bool& borta) {
   borta = false;
   std::string tillfällig;
   Fd f{::openat(mapp, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644)};
@@ -204,13 +204,11 @@ std::vector<std::uint8_t> läsPost(const fs::path& fil, std::size_t position, st
   // Opened for reading and writing, as every settings file is, so that a
   // folder or file the program cannot write is noticed at once.
   Fd f{::open(fil.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)};
-  if (f.fd < 0)
-    throw Programslut(fil.filename().string() + ": " + systemtext(errno));
+  if (f.fd < 0) throw Programslut(fil.filename().string() + ": " + systemtext(errno));
   std::vector<std::uint8_t> post(längd, 0);
   std::size_t läst = 0;
   while (läst < längd) {
-    ssize_t n = ::pread(f.fd, post.data() + läst, längd - läst,
-                        static_cast<off_t>(position + läst));
+    ssize_t n = ::pread(f.fd, post.data() + läst, längd - läst, static_cast<off_t>(position + läst));
     if (n < 0) {
       if (errno == EINTR) continue;
       throw Programslut(fil.filename().string() + ": " + systemtext(errno));

@@ -26,8 +26,7 @@ struct Sparfel : std::runtime_error {
 // Reads `längd` bytes from `position` of the file. A missing file is created
 // empty and nothing is written into it; bytes beyond the end of a short file
 // read as zero. Throws Programslut when the file cannot be opened or read.
-std::vector<std::uint8_t> läsPost(const std::filesystem::path& fil,
-                                  std::size_t position, std::size_t längd);
+std::vector<std::uint8_t> läsPost(const std::filesystem::path& fil, std::size_t position, std::size_t längd);
 
 // Replaces the file with `innehåll` in one step, so that a crash or a
 // second copy of the program never sees a mixture: the bytes go to a new
@@ -37,8 +36,7 @@ std::vector<std::uint8_t> läsPost(const std::filesystem::path& fil,
 // it, its owner. A symbolic link is followed to the file it ends at, which is
 // replaced there, so the link stays a link. Throws Sparfel, leaving the old
 // file untouched, on any failure.
-void sparaFil(const std::filesystem::path& fil,
-              const std::vector<std::uint8_t>& innehåll);
+void sparaFil(const std::filesystem::path& fil, const std::vector<std::uint8_t>& innehåll);
 
 // Removes what a save cut short (a crash, a power cut, a killed program) can
 // leave beside the file: regular files named "." + the file's name + "." and

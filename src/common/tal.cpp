@@ -1,7 +1,7 @@
 #include "common/tal.h"
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -15,32 +15,31 @@ bool ärSiffra(char c) { return c >= '0' && c <= '9'; }
 
 // The parts of a Swedish number text, or nothing when it is none.
 struct Taldelar {
-    bool negativ = false;
-    std::string_view heltal;    // digits before the comma
-    std::string_view decimaler; // digits after it
+  bool negativ = false;
+  std::string_view heltal;     // digits before the comma
+  std::string_view decimaler;  // digits after it
 };
 
 std::optional<Taldelar> dela(std::string_view text) {
-    std::size_t i = 0, slut = text.size();
-    while (i < slut && ärBlank(text[i])) ++i;
-    while (slut > i && ärBlank(text[slut - 1])) --slut;
-    Taldelar delar;
-    if (i < slut && (text[i] == '+' || text[i] == '-')) {
-        delar.negativ = text[i] == '-';
-        ++i;
-    }
-    std::size_t början = i;
+  std::size_t i = 0, slut = text.size();
+  while (i < slut && ärBlank(text[i])) ++i;
+  while (slut > i && ärBlank(text[slut - 1])) --slut;
+  Taldelar delar;
+  if (i < slut && (text[i] == '+' || text[i] == '-')) {
+    delar.negativ = text[i] == '-';
+    ++i;
+  }
+  std::size_t början = i;
+  while (i < slut && ärSiffra(text[i])) ++i;
+  delar.heltal = text.substr(början, i - början);
+  if (i < slut && text[i] == ',') {
+    ++i;
+    början = i;
     while (i < slut && ärSiffra(text[i])) ++i;
-    delar.heltal = text.substr(början, i - början);
-    if (i < slut && text[i] == ',') {
-        ++i;
-        början = i;
-        while (i < slut && ärSiffra(text[i])) ++i;
-        delar.decimaler = text.substr(början, i - början);
-    }
-    if (i != slut || (delar.heltal.empty() && delar.decimaler.empty()))
-        return std::nullopt;
-    return delar;
+    delar.decimaler = text.substr(början, i - början);
+  }
+  if (i != slut || (delar.heltal.empty() && delar.decimaler.empty())) return std::nullopt;
+  return delar;
 }
 
 // from_chars rounds the whole decimal value once, straight to T; going through
@@ -48,36 +47,36 @@ std::optional<Taldelar> dela(std::string_view text) {
 // place. It never looks at the locale.
 template <typename T>
 std::optional<T> konvertera(std::string_view text) {
-    auto delar = dela(text);
-    if (!delar) return std::nullopt;
-    // from_chars wants a point and no '+'.
-    std::string c;
-    c.reserve(delar->heltal.size() + delar->decimaler.size() + 2);
-    if (delar->negativ) c += '-';
-    c += delar->heltal;
-    c += '.';
-    c += delar->decimaler;
-    T värde{};
-    auto [ptr, fel] = std::from_chars(c.data(), c.data() + c.size(), värde);
-    if (fel == std::errc::result_out_of_range) {
-        // Out of range either way: a value of at least 1 cannot underflow, a
-        // value below 1 cannot overflow.
-        bool minstEtt = delar->heltal.find_first_not_of('0') != std::string_view::npos;
-        if (minstEtt) return std::nullopt;
-        return T{0};
-    }
-    if (fel != std::errc{} || ptr != c.data() + c.size()) return std::nullopt;
-    if (!std::isfinite(värde)) return std::nullopt;
-    return värde;
+  auto delar = dela(text);
+  if (!delar) return std::nullopt;
+  // from_chars wants a point and no '+'.
+  std::string c;
+  c.reserve(delar->heltal.size() + delar->decimaler.size() + 2);
+  if (delar->negativ) c += '-';
+  c += delar->heltal;
+  c += '.';
+  c += delar->decimaler;
+  T värde{};
+  auto [ptr, fel] = std::from_chars(c.data(), c.data() + c.size(), värde);
+  if (fel == std::errc::result_out_of_range) {
+    // Out of range either way: a value of at least 1 cannot underflow, a
+    // value below 1 cannot overflow.
+    bool minstEtt = delar->heltal.find_first_not_of('0') != std::string_view::npos;
+    if (minstEtt) return std::nullopt;
+    return T{0};
+  }
+  if (fel != std::errc{} || ptr != c.data() + c.size()) return std::nullopt;
+  if (!std::isfinite(värde)) return std::nullopt;
+  return värde;
 }
 
 // Figures never become infinities (singel holds them), but a caller may still
 // hand over one; treat it the way singel would have.
 float hållen(float v) {
-    if (std::isnan(v)) return 0.0f;
-    if (v > FLT_MAX) return FLT_MAX;
-    if (v < -FLT_MAX) return -FLT_MAX;
-    return v;
+  if (std::isnan(v)) return 0.0f;
+  if (v > FLT_MAX) return FLT_MAX;
+  if (v < -FLT_MAX) return -FLT_MAX;
+  return v;
 }
 
 }  // namespace
@@ -89,88 +88,86 @@ std::optional<float> tillSingel(std::string_view text) { return konvertera<float
 std::optional<double> tillDubbel(std::string_view text) { return konvertera<double>(text); }
 
 float singel(double värde) {
-    if (std::isnan(värde)) return 0.0f;
-    if (värde > FLT_MAX) return FLT_MAX;
-    if (värde < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(värde);
+  if (std::isnan(värde)) return 0.0f;
+  if (värde > FLT_MAX) return FLT_MAX;
+  if (värde < -FLT_MAX) return -FLT_MAX;
+  return static_cast<float>(värde);
 }
 
 std::string fastFormat(float värde) {
-    // A float has 24 significant bits and 100 needs 7, so the product is exact
-    // in double, also at FLT_MAX; round() then halves away from zero on the
-    // value the float really holds, not on its decimal look-alike.
-    double hundradelar = std::round(static_cast<double>(hållen(värde)) * 100.0);
-    char buf[64];
-    auto [slut, fel] = std::to_chars(buf, buf + sizeof buf, hundradelar,
-                                     std::chars_format::fixed, 0);
-    (void)fel;  // 41 digits at most; the buffer is large enough
-    std::string_view siffror(buf, static_cast<std::size_t>(slut - buf));
-    bool negativ = !siffror.empty() && siffror.front() == '-';
-    if (negativ) siffror.remove_prefix(1);
-    std::string text;
-    // A value that rounds to zero has no sign to show ("-0,00" would confuse).
-    if (negativ && siffror != "0") text += '-';
-    if (siffror.size() < 3) text.append(3 - siffror.size(), '0');
-    text += siffror;
-    text.insert(text.size() - 2, 1, ',');
-    return text;
+  // A float has 24 significant bits and 100 needs 7, so the product is exact
+  // in double, also at FLT_MAX; round() then halves away from zero on the
+  // value the float really holds, not on its decimal look-alike.
+  double hundradelar = std::round(static_cast<double>(hållen(värde)) * 100.0);
+  char buf[64];
+  auto [slut, fel] = std::to_chars(buf, buf + sizeof buf, hundradelar, std::chars_format::fixed, 0);
+  (void)fel;  // 41 digits at most; the buffer is large enough
+  std::string_view siffror(buf, static_cast<std::size_t>(slut - buf));
+  bool negativ = !siffror.empty() && siffror.front() == '-';
+  if (negativ) siffror.remove_prefix(1);
+  std::string text;
+  // A value that rounds to zero has no sign to show ("-0,00" would confuse).
+  if (negativ && siffror != "0") text += '-';
+  if (siffror.size() < 3) text.append(3 - siffror.size(), '0');
+  text += siffror;
+  text.insert(text.size() - 2, 1, ',');
+  return text;
 }
 
 std::string allmäntFormat(float värde) {
-    värde = hållen(värde);
-    if (värde == 0.0f) return "0";  // also -0
-    // Scientific with six decimals is seven significant digits, correctly
-    // rounded from the float's exact value; the exponent tells where the
-    // comma goes.
-    char buf[64];
-    auto [slut, fel] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(värde),
-                                     std::chars_format::scientific, 6);
-    (void)fel;
-    std::string_view s(buf, static_cast<std::size_t>(slut - buf));
-    std::string text;
-    if (s.front() == '-') {
-        text += '-';
-        s.remove_prefix(1);
-    }
-    std::size_t e = s.find('e');
-    int exponent = 0;
-    std::string_view exp = s.substr(e + 1);
-    if (!exp.empty() && exp.front() == '+') exp.remove_prefix(1);
-    std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
-    std::string siffror;
-    siffror += s[0];
-    siffror += s.substr(2, e - 2);  // skip the point
-    while (siffror.size() > 1 && siffror.back() == '0') siffror.pop_back();
+  värde = hållen(värde);
+  if (värde == 0.0f) return "0";  // also -0
+  // Scientific with six decimals is seven significant digits, correctly
+  // rounded from the float's exact value; the exponent tells where the
+  // comma goes.
+  char buf[64];
+  auto [slut, fel] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(värde), std::chars_format::scientific, 6);
+  (void)fel;
+  std::string_view s(buf, static_cast<std::size_t>(slut - buf));
+  std::string text;
+  if (s.front() == '-') {
+    text += '-';
+    s.remove_prefix(1);
+  }
+  std::size_t e = s.find('e');
+  int exponent = 0;
+  std::string_view exp = s.substr(e + 1);
+  if (!exp.empty() && exp.front() == '+') exp.remove_prefix(1);
+  std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+  std::string siffror;
+  siffror += s[0];
+  siffror += s.substr(2, e - 2);  // skip the point
+  while (siffror.size() > 1 && siffror.back() == '0') siffror.pop_back();
 
-    // siffror is d.ddd × 10^exponent.
-    if (exponent < 0) {
-        text += "0,";
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text += siffror;
+  // siffror is d.ddd × 10^exponent.
+  if (exponent < 0) {
+    text += "0,";
+    text.append(static_cast<std::size_t>(-exponent - 1), '0');
+    text += siffror;
+  } else {
+    auto heltalslängd = static_cast<std::size_t>(exponent) + 1;
+    if (siffror.size() <= heltalslängd) {
+      text += siffror;
+      text.append(heltalslängd - siffror.size(), '0');
     } else {
-        auto heltalslängd = static_cast<std::size_t>(exponent) + 1;
-        if (siffror.size() <= heltalslängd) {
-            text += siffror;
-            text.append(heltalslängd - siffror.size(), '0');
-        } else {
-            text += siffror.substr(0, heltalslängd);
-            text += ',';
-            text += siffror.substr(heltalslängd);
-        }
+      text += siffror.substr(0, heltalslängd);
+      text += ',';
+      text += siffror.substr(heltalslängd);
     }
-    return text;
+  }
+  return text;
 }
 
 std::int32_t heltalJämnt(float värde) {
-    if (std::isnan(värde)) return 0;
-    // nearbyint follows the rounding mode, which this program never changes
-    // from round-to-nearest-even; that is the halves-to-even rule wanted here.
-    double v = std::nearbyint(static_cast<double>(värde));
-    if (v >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (v <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
+  if (std::isnan(värde)) return 0;
+  // nearbyint follows the rounding mode, which this program never changes
+  // from round-to-nearest-even; that is the halves-to-even rule wanted here.
+  double v = std::nearbyint(static_cast<double>(värde));
+  if (v >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+    return std::numeric_limits<std::int32_t>::max();
+  if (v <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+    return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(v);
 }
 
 }  // namespace lönvimra

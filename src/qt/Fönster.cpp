@@ -87,8 +87,8 @@ class Linjewidget : public QWidget {
     const int x1 = px(k_.x1()), y1 = px(k_.y1()), x2 = px(k_.x2()), y2 = px(k_.y2());
     if (x1 == x2 && y1 == y2) return;  // a bar of no height shows nothing
     const auto rgb = k_.dekl().färg;
-    const QColor färg = rgb == 0 ? palette().color(QPalette::WindowText)
-                                 : QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    const QColor färg =
+        rgb == 0 ? palette().color(QPalette::WindowText) : QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
     QPainter m(this);
     m.setPen(QPen(färg, w, Qt::SolidLine, Qt::FlatCap));
     const QPoint o(std::min(x1, x2) - w, std::min(y1, y2) - w);
@@ -125,8 +125,8 @@ bool harBokstav(const std::string& text) {
 QString radbruten(QAbstractButton* b, const QString& text, QStyle::PixelMetric indikator,
                   QStyle::PixelMetric mellanrum) {
   const QFontMetrics fm(b->font());
-  const int bredd = b->width() - b->style()->pixelMetric(indikator, nullptr, b) -
-                    b->style()->pixelMetric(mellanrum, nullptr, b) - 4;
+  const int bredd =
+      b->width() - b->style()->pixelMetric(indikator, nullptr, b) - b->style()->pixelMetric(mellanrum, nullptr, b) - 4;
   QString utan = text;
   utan.remove(QLatin1Char('&'));
   if (fm.horizontalAdvance(utan) <= bredd || b->height() < 2 * fm.lineSpacing()) return text;
@@ -145,9 +145,7 @@ QString radbruten(QAbstractButton* b, const QString& text, QStyle::PixelMetric i
   return rader.join(QLatin1Char('\n'));
 }
 
-bool sammaPlats(const KontrollDekl& a, const KontrollDekl& b) {
-  return a.behållare == b.behållare && a.flik == b.flik;
-}
+bool sammaPlats(const KontrollDekl& a, const KontrollDekl& b) { return a.behållare == b.behållare && a.flik == b.flik; }
 
 }  // namespace
 
@@ -222,9 +220,8 @@ void Fönster::bygg() {
       case Slag::Textruta: {
         auto* t = new QLineEdit(i);
         if (d.maxLängd > 0) t->setValidator(new Längdgräns(t, d.maxLängd));
-        connect(t, &QLineEdit::textEdited, this, [&k, användare](const QString& text) {
-          användare([&] { k.sättText(text.toStdString()); });
-        });
+        connect(t, &QLineEdit::textEdited, this,
+                [&k, användare](const QString& text) { användare([&] { k.sättText(text.toStdString()); }); });
         w = t;
         break;
       }
@@ -234,12 +231,10 @@ void Fönster::bygg() {
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
         c->setMaxVisibleItems(14);
-        connect(c, &QComboBox::activated, this, [&k, användare](int index) {
-          användare([&] { k.sättListIndex(index); });
-        });
-        connect(c->lineEdit(), &QLineEdit::textEdited, this, [&k, användare](const QString& text) {
-          användare([&] { k.sättText(text.toStdString()); });
-        });
+        connect(c, &QComboBox::activated, this,
+                [&k, användare](int index) { användare([&] { k.sättListIndex(index); }); });
+        connect(c->lineEdit(), &QLineEdit::textEdited, this,
+                [&k, användare](const QString& text) { användare([&] { k.sättText(text.toStdString()); }); });
         w = c;
         break;
       }
@@ -292,8 +287,7 @@ void Fönster::bygg() {
         break;
       }
       case Slag::Meny:
-      case Slag::Menyavdelare:
-        break;
+      case Slag::Menyavdelare: break;
     }
     if (!w) continue;
     w->setObjectName(qs(d.fulltNamn()));
@@ -384,9 +378,12 @@ void Fönster::namnGeFörSkärmläsare() {
     const auto& d = k->dekl();
     if (d.slag == Slag::Textruta || d.slag == Slag::Kombiruta || d.slag == Slag::Snurra) {
       const Kontroll* c = bredvid(d);
-      if (c && c->slag() == Slag::Etikett) w->setAccessibleName(ren(c->text()));
-      else if (!d.tips.empty()) w->setAccessibleName(qs(d.tips));
-      else if (!d.text.empty()) w->setAccessibleName(qs(d.text));
+      if (c && c->slag() == Slag::Etikett)
+        w->setAccessibleName(ren(c->text()));
+      else if (!d.tips.empty())
+        w->setAccessibleName(qs(d.tips));
+      else if (!d.text.empty())
+        w->setAccessibleName(qs(d.text));
     } else if (d.slag == Slag::Etikett && d.kant) {
       QStringList delar;
       if (const Kontroll* c = bredvid(d)) delar << ren(c->text());
@@ -401,8 +398,7 @@ bool Fönster::pålagdSynlig(const Kontroll& k) const {
   if (!k.synlig()) return false;
   // A control on a page of a tab control shows only while its page is in front.
   if (k.dekl().flik >= 0)
-    if (auto* f = form_.hitta(k.dekl().behållare); f && f->slag() == Slag::Flikar)
-      return f->värde() == k.dekl().flik;
+    if (auto* f = form_.hitta(k.dekl().behållare); f && f->slag() == Slag::Flikar) return f->värde() == k.dekl().flik;
   return true;
 }
 
@@ -434,9 +430,7 @@ void Fönster::visa(Kontroll& k) {
     case Slag::Ram:
       if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
       break;
-    case Slag::Etikett:
-      static_cast<QLabel*>(w)->setText(text);
-      break;
+    case Slag::Etikett: static_cast<QLabel*>(w)->setText(text); break;
     case Slag::Textruta: {
       auto* t = static_cast<QLineEdit*>(w);
       if (t->text() != text) {
@@ -477,22 +471,15 @@ void Fönster::visa(Kontroll& k) {
       r->setChecked(k.värde() != 0);
       break;
     }
-    case Slag::Knapp:
-      static_cast<QPushButton*>(w)->setText(text);
-      break;
+    case Slag::Knapp: static_cast<QPushButton*>(w)->setText(text); break;
     case Slag::Flikar:
       static_cast<QTabWidget*>(w)->setCurrentIndex(k.värde());
       visaSidornasKontroller(k);
       break;
-    case Slag::Snurra:
-      static_cast<Pilpar*>(w)->värdeÄndrat();
-      break;
-    case Slag::Linje:
-      static_cast<Linjewidget*>(w)->läge();
-      break;
+    case Slag::Snurra: static_cast<Pilpar*>(w)->värdeÄndrat(); break;
+    case Slag::Linje: static_cast<Linjewidget*>(w)->läge(); break;
     case Slag::Meny:
-    case Slag::Menyavdelare:
-      break;
+    case Slag::Menyavdelare: break;
   }
   w->setVisible(pålagdSynlig(k));
 }

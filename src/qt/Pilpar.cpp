@@ -71,15 +71,10 @@ void Pilpar::värdeÄndrat() {
 void Pilpar::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Down:
-      steg_(-1);
-      break;
+    case Qt::Key_Down: steg_(-1); break;
     case Qt::Key_Right:
-    case Qt::Key_Up:
-      steg_(+1);
-      break;
-    default:
-      QWidget::keyPressEvent(e);
+    case Qt::Key_Up: steg_(+1); break;
+    default: QWidget::keyPressEvent(e);
   }
 }
 

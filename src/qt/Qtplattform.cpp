@@ -51,8 +51,7 @@ void Qtplattform::erbjudPdf(const Sida& sida) {
   QString mapp = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (mapp.isEmpty() || !QDir(mapp).exists()) mapp = QDir::homePath();
   const QString namn = QStringLiteral("Lön %1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM")));
-  QFileDialog dialog(ägare(), QStringLiteral("Spara rapporten som PDF"), mapp,
-                     QStringLiteral("PDF-filer (*.pdf)"));
+  QFileDialog dialog(ägare(), QStringLiteral("Spara rapporten som PDF"), mapp, QStringLiteral("PDF-filer (*.pdf)"));
   dialog.setObjectName(QStringLiteral("sparaPdf"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

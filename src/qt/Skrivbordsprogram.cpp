@@ -39,8 +39,7 @@ bool startaSkrivbordsprogram(const std::string& id, const std::string& adress) {
   GList adresser{const_cast<gchar*>(adress.c_str()), nullptr, nullptr};
   GObjekt<GAppLaunchContext> sammanhang(g_app_launch_context_new());
   GError* fel = nullptr;
-  const gboolean startad =
-      g_app_info_launch_uris(G_APP_INFO(program.get()), &adresser, sammanhang.get(), &fel);
+  const gboolean startad = g_app_info_launch_uris(G_APP_INFO(program.get()), &adresser, sammanhang.get(), &fel);
   if (fel) g_error_free(fel);
   return startad;
 }

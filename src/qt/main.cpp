@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFont>
 
-#include "qt/Utseende.h"
 #include "qt/Qtplattform.h"
+#include "qt/Utseende.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
 

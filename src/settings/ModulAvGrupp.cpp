@@ -16,8 +16,7 @@ constexpr std::size_t Lönestart = AvNivåer * AvTextbredd;  // 160
 
 std::vector<std::uint8_t> kodaAvGrupp(const AvGruppPost& post) {
   std::vector<std::uint8_t> b(AvPostlängd, 0);
-  for (std::size_t n = 1; n <= AvNivåer; ++n)
-    skrivTextfält(&b[AvTextbredd * (n - 1)], AvTextbredd, post.Befattning[n]);
+  for (std::size_t n = 1; n <= AvNivåer; ++n) skrivTextfält(&b[AvTextbredd * (n - 1)], AvTextbredd, post.Befattning[n]);
   for (std::size_t j = 0; j < AvNivåer; ++j) skrivSingel(&b[Lönestart + 4 * j], post.Lön[j]);
   return b;
 }
@@ -64,10 +63,8 @@ void ModulAvGrupp::VisaAvGrupp() {
   if (RedigeradPlats < 1 || RedigeradPlats > 3) return;
   const auto& post = AvLöner[RedigeradPlats];
   auto& f = p_.frmÄndraNivå;
-  for (std::size_t n = 1; n <= AvNivåer; ++n)
-    f.k("txtBefa", static_cast<int>(n)).sättText(trimma(post.Befattning[n]));
-  for (std::size_t j = 0; j < AvNivåer; ++j)
-    f.k("txtLön", static_cast<int>(j)).sättText(allmäntFormat(post.Lön[j]));
+  for (std::size_t n = 1; n <= AvNivåer; ++n) f.k("txtBefa", static_cast<int>(n)).sättText(trimma(post.Befattning[n]));
+  for (std::size_t j = 0; j < AvNivåer; ++j) f.k("txtLön", static_cast<int>(j)).sättText(allmäntFormat(post.Lön[j]));
 }
 
 bool ModulAvGrupp::HämtaAvGrupp() {

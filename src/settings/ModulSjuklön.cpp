@@ -55,8 +55,7 @@ void ModulSjuklön::SparaSjuk() {
 void ModulSjuklön::HämtaSjuk() {
   auto& f = p_.frmSjuk;
   auto fl = flaggor();
-  for (std::size_t i = 0; i < fl.size(); ++i)
-    this->*fl[i] = static_cast<std::uint8_t>(f.k(Kryssrutor[i]).värde());
+  for (std::size_t i = 0; i < fl.size(); ++i) this->*fl[i] = static_cast<std::uint8_t>(f.k(Kryssrutor[i]).värde());
   auto t = tal();
   for (std::size_t i = 0; i < t.size(); ++i) this->*t[i] = omvandlaKontrollerad(f.k(Rutor[i]).text());
   SparaSjuk();

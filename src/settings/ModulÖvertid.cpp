@@ -15,11 +15,11 @@ constexpr const char* Filnamn = "Overtid.lvi";
 
 // The rates in file order, each with its box on the main window's rate tab.
 std::array<float ÖvertidPost::*, 6> fält() {
-  return {&ÖvertidPost::ÖvMån, &ÖvertidPost::ÖvMånProd, &ÖvertidPost::ÖvFria,
-          &ÖvertidPost::ÖvFriaProd, &ÖvertidPost::ÖvSön, &ÖvertidPost::ÖvSönProd};
+  return {&ÖvertidPost::ÖvMån,      &ÖvertidPost::ÖvMånProd, &ÖvertidPost::ÖvFria,
+          &ÖvertidPost::ÖvFriaProd, &ÖvertidPost::ÖvSön,     &ÖvertidPost::ÖvSönProd};
 }
-constexpr std::array<const char*, 6> Rutor = {"txtÄndraÖvMån", "txtÄndraÖvMånProd", "txtÄndraÖvFria",
-                                              "txtÄndraÖvFriaProd", "txtÄndraÖvSön", "txtÄndraÖvSönProd"};
+constexpr std::array<const char*, 6> Rutor = {"txtÄndraÖvMån",      "txtÄndraÖvMånProd", "txtÄndraÖvFria",
+                                              "txtÄndraÖvFriaProd", "txtÄndraÖvSön",     "txtÄndraÖvSönProd"};
 }  // namespace
 
 std::vector<std::uint8_t> kodaÖvertid(const ÖvertidPost& post) {
@@ -48,8 +48,7 @@ void ModulÖvertid::SparaÖvertid() {
 
 void ModulÖvertid::HämtaÖvertid() {
   auto f = fält();
-  for (std::size_t i = 0; i < f.size(); ++i)
-    this->*f[i] = omvandlaKontrollerad(p_.frmLön4.k(Rutor[i]).text());
+  for (std::size_t i = 0; i < f.size(); ++i) this->*f[i] = omvandlaKontrollerad(p_.frmLön4.k(Rutor[i]).text());
   SparaÖvertid();
 }
 

@@ -1,5 +1,6 @@
 #include "sida/Utskrift.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageLayout>
@@ -7,7 +8,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QFile>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -33,8 +33,8 @@ bool ritaPdf(const Sida& sida, QIODevice& ut) {
   // A PDF has no unprintable edge: its printable area is the whole page,
   // which is the paper size the user's country uses.
   const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-  pdf.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                                QMarginsF(0, 0, 0, 0)));
+  pdf.setPageLayout(
+      QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   pdf.setTitle(QStringLiteral("Lön Vimra 4"));
   pdf.setCreator(QStringLiteral("Lön Vimra 4"));
   return skrivUt(sida, pdf);

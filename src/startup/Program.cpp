@@ -27,8 +27,7 @@ Program::Program(Plattform& plattform, std::filesystem::path mapp)
 Program::~Program() = default;
 
 std::vector<Formulär*> Program::allaFormulär() {
-  return {&frmLön4, &frmÄndraNivå, &ÄndraATT, &ÄndraFack,
-          &frmÄndraResultatlön, &frmSjuk, &frmStatistik, &frmOm};
+  return {&frmLön4, &frmÄndraNivå, &ÄndraATT, &ÄndraFack, &frmÄndraResultatlön, &frmSjuk, &frmStatistik, &frmOm};
 }
 
 Formulär* Program::formulär(std::string_view namn) {

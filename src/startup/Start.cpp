@@ -1,10 +1,11 @@
 #include "startup/Start.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
-#include <unistd.h>
 
 #include "common/postfil.h"
 #include "startup/Program.h"
@@ -12,17 +13,16 @@
 namespace lönvimra {
 
 namespace {
-constexpr std::array<const char*, 6> Inställningsfiler = {"Fack.lvi", "Att.lvi", "Avgrupp.lvi",
-                                                           "Result.lvi", "Overtid.lvi", "Sjuk.lvi"};
+constexpr std::array<const char*, 6> Inställningsfiler = {"Fack.lvi",   "Att.lvi",     "Avgrupp.lvi",
+                                                          "Result.lvi", "Overtid.lvi", "Sjuk.lvi"};
 
 // A copy in one of these folders was put there by a package or an install
 // step, not carried there by its user. Root can write every one of them, and
 // a user his own ~/.local/bin, so that the folder is writable does not make
 // such a copy portable: its settings would land among the system's programs.
 bool ärInstallationsmapp(const std::filesystem::path& mapp) {
-  std::vector<std::filesystem::path> mappar = {"/usr/bin",       "/bin",           "/usr/sbin",
-                                               "/sbin",          "/usr/local/bin", "/usr/local/sbin",
-                                               "/usr/games",     "/usr/local/games"};
+  std::vector<std::filesystem::path> mappar = {
+      "/usr/bin", "/bin", "/usr/sbin", "/sbin", "/usr/local/bin", "/usr/local/sbin", "/usr/games", "/usr/local/games"};
 #ifdef LONVIMRA_BINDIR
   // The bindir this build installs into, which may lie elsewhere (/opt/...).
   mappar.emplace_back(LONVIMRA_BINDIR);

@@ -4,8 +4,7 @@
 
 namespace lönvimra {
 
-Formulär::Formulär(Program& program, const FormulärDekl& dekl)
-    : program_(program), dekl_(dekl), titel_(dekl.titel) {
+Formulär::Formulär(Program& program, const FormulärDekl& dekl) : program_(program), dekl_(dekl), titel_(dekl.titel) {
   kontroller_.reserve(dekl_.kontroller.size());
   for (const auto& d : dekl_.kontroller) {
     kontroller_.push_back(std::make_unique<Kontroll>(*this, d));
@@ -30,8 +29,7 @@ Kontroll& Formulär::k(std::string_view namn, int index) {
   std::string nyckel(namn);
   if (index >= 0) nyckel += "(" + std::to_string(index) + ")";
   auto it = efterNamn_.find(nyckel);
-  if (it == efterNamn_.end())
-    throw std::logic_error(dekl_.namn + " has no control " + nyckel);
+  if (it == efterNamn_.end()) throw std::logic_error(dekl_.namn + " has no control " + nyckel);
   ladda();
   return *it->second;
 }

@@ -37,10 +37,10 @@ class Formulär {
   Kontroll* hitta(std::string_view fulltNamn) const;
   const std::vector<std::unique_ptr<Kontroll>>& kontroller() const { return kontroller_; }
 
-  void ladda();   // loads the window (hidden) and runs Form_Load, once
-  void visa();    // loads if needed, shows, brings to the front, activates
+  void ladda();  // loads the window (hidden) and runs Form_Load, once
+  void visa();   // loads if needed, shows, brings to the front, activates
   void dölj();
-  void laddaUr(); // closes the window; its controls go back to the declared state
+  void laddaUr();  // closes the window; its controls go back to the declared state
   void sättFokus(Kontroll& k);
 
   // Events as the user or the program raise them.

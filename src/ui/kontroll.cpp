@@ -7,13 +7,10 @@
 
 namespace lönvimra {
 
-std::string KontrollDekl::fulltNamn() const {
-  return index < 0 ? namn : namn + "(" + std::to_string(index) + ")";
-}
+std::string KontrollDekl::fulltNamn() const { return index < 0 ? namn : namn + "(" + std::to_string(index) + ")"; }
 
 namespace {
-KontrollDekl dekl(Slag slag, std::string namn, int index, std::string text, std::string i,
-                  int x, int y, int b, int h) {
+KontrollDekl dekl(Slag slag, std::string namn, int index, std::string text, std::string i, int x, int y, int b, int h) {
   KontrollDekl d;
   d.namn = std::move(namn);
   d.index = index;
@@ -73,9 +70,7 @@ KontrollDekl menyavdelare(std::string namn, std::string förälder) {
   return dekl(Slag::Menyavdelare, std::move(namn), -1, "-", std::move(förälder), 0, 0, 0, 0);
 }
 
-Kontroll::Kontroll(Formulär& form, const KontrollDekl& dekl) : form_(form), dekl_(dekl) {
-  återställ();
-}
+Kontroll::Kontroll(Formulär& form, const KontrollDekl& dekl) : form_(form), dekl_(dekl) { återställ(); }
 
 void Kontroll::återställ() {
   text_ = dekl_.text;
@@ -103,17 +98,10 @@ void Kontroll::sättText(std::string ny) {
 
 void Kontroll::sättVärde(int nytt) {
   switch (dekl_.slag) {
-    case Slag::Snurra:
-      nytt = std::clamp(nytt, dekl_.min, dekl_.max);
-      break;
-    case Slag::Alternativ:
-      nytt = nytt != 0 ? 1 : 0;
-      break;
-    case Slag::Flikar:
-      nytt = std::clamp(nytt, 0, static_cast<int>(dekl_.flikar.size()) - 1);
-      break;
-    default:
-      break;
+    case Slag::Snurra: nytt = std::clamp(nytt, dekl_.min, dekl_.max); break;
+    case Slag::Alternativ: nytt = nytt != 0 ? 1 : 0; break;
+    case Slag::Flikar: nytt = std::clamp(nytt, 0, static_cast<int>(dekl_.flikar.size()) - 1); break;
+    default: break;
   }
   if (nytt == värde_) return;
   värde_ = nytt;
@@ -128,17 +116,12 @@ void Kontroll::sättVärde(int nytt) {
   }
   ändrad();
   switch (dekl_.slag) {
-    case Slag::Kryssruta:
-      form_.klick(*this);
-      break;
+    case Slag::Kryssruta: form_.klick(*this); break;
     case Slag::Alternativ:
       if (nytt == 1) form_.klick(*this);
       break;
-    case Slag::Snurra:
-      form_.ändring(*this);
-      break;
-    default:
-      break;
+    case Slag::Snurra: form_.ändring(*this); break;
+    default: break;
   }
 }
 

@@ -29,8 +29,8 @@ enum class Slag {
 enum class Justering { Vänster, Centrerad, Höger };
 
 struct Teckensnitt {
-  std::string namn;     // empty: the dialog font
-  double storlek = 0;   // points; 0: the dialog font's size
+  std::string namn;    // empty: the dialog font
+  double storlek = 0;  // points; 0: the dialog font's size
   bool fet = false;
 };
 
@@ -40,40 +40,70 @@ struct KontrollDekl {
   std::string namn;
   int index = -1;  // -1: not part of an indexed group
   Slag slag = Slag::Etikett;
-  std::string text;        // caption, or the text a box starts with
-  std::string behållare;   // "" = the window itself
-  int flik = -1;           // the page, when the container is a tab control
+  std::string text;       // caption, or the text a box starts with
+  std::string behållare;  // "" = the window itself
+  int flik = -1;          // the page, when the container is a tab control
   int x = 0, y = 0, b = 0, h = 0;
-  int maxLängd = 0;        // text boxes: characters the user may type, 0 = any
-  bool kant = false;       // labels: single-line border (value labels)
-  bool radbryt = false;    // labels: wrapped text
+  int maxLängd = 0;      // text boxes: characters the user may type, 0 = any
+  bool kant = false;     // labels: single-line border (value labels)
+  bool radbryt = false;  // labels: wrapped text
   Justering justering = Justering::Vänster;
-  std::string tips;        // tooltip
+  std::string tips;  // tooltip
   Teckensnitt teckensnitt;
   std::uint32_t färg = 0;  // lines: 0xRRGGBB; 0 = window-text colour
   int linjebredd = 1;
-  int min = 0, max = 0;    // up-down control
-  bool dold = false;       // hidden when the window is loaded
+  int min = 0, max = 0;             // up-down control
+  bool dold = false;                // hidden when the window is loaded
   bool textVidKörning = false;      // caption set by the program at run time
   std::vector<std::string> flikar;  // captions of a tab control's pages
 
   std::string fulltNamn() const;
 
   // Modifiers, so that a window's table reads as data.
-  KontrollDekl& medKant() { kant = true; return *this; }
-  KontrollDekl& medRadbrytning() { radbryt = true; return *this; }
-  KontrollDekl& med(Justering j) { justering = j; return *this; }
-  KontrollDekl& medTips(std::string t) { tips = std::move(t); return *this; }
+  KontrollDekl& medKant() {
+    kant = true;
+    return *this;
+  }
+  KontrollDekl& medRadbrytning() {
+    radbryt = true;
+    return *this;
+  }
+  KontrollDekl& med(Justering j) {
+    justering = j;
+    return *this;
+  }
+  KontrollDekl& medTips(std::string t) {
+    tips = std::move(t);
+    return *this;
+  }
   KontrollDekl& medTeckensnitt(std::string n, double s, bool f = false) {
     teckensnitt = {std::move(n), s, f};
     return *this;
   }
-  KontrollDekl& medMaxLängd(int n) { maxLängd = n; return *this; }
-  KontrollDekl& påFlik(int f) { flik = f; return *this; }
-  KontrollDekl& medFärg(std::uint32_t rgb) { färg = rgb; return *this; }
-  KontrollDekl& medLinjebredd(int w) { linjebredd = w; return *this; }
-  KontrollDekl& somDold() { dold = true; return *this; }
-  KontrollDekl& medTextVidKörning() { textVidKörning = true; return *this; }
+  KontrollDekl& medMaxLängd(int n) {
+    maxLängd = n;
+    return *this;
+  }
+  KontrollDekl& påFlik(int f) {
+    flik = f;
+    return *this;
+  }
+  KontrollDekl& medFärg(std::uint32_t rgb) {
+    färg = rgb;
+    return *this;
+  }
+  KontrollDekl& medLinjebredd(int w) {
+    linjebredd = w;
+    return *this;
+  }
+  KontrollDekl& somDold() {
+    dold = true;
+    return *this;
+  }
+  KontrollDekl& medTextVidKörning() {
+    textVidKörning = true;
+    return *this;
+  }
 };
 
 // Constructors for the declaration tables.

@@ -80,21 +80,47 @@ QString GuiFixtur::etikett(const char* namn) const {
 }
 
 void GuiFixtur::läggUppInställningar() {
-  const std::vector<std::string> steg{
-      "ÄndraFack.txtÄndraFackavgift=1,5", "ÄndraFack.txtÄndraVVK=50", "ÄndraFack.txtTimfaktor=175",
-      "ÄndraFack.cmdSpara", "ÄndraFack.cmdStäng",
-      "mnuAv", "frmÄndraNivå.optBef(1)=1", "frmÄndraNivå.txtBefa(1)=Montör", "frmÄndraNivå.txtLön(0)=20500",
-      "frmÄndraNivå.txtBefa(2)=Svetsare", "frmÄndraNivå.txtLön(1)=21800,5", "frmÄndraNivå.cmdSpara",
-      "frmÄndraNivå.optBef(2)=1", "frmÄndraNivå.txtBefa(1)=Förrådsman", "frmÄndraNivå.txtLön(0)=19900",
-      "frmÄndraNivå.cmdSpara",
-      "mnuAtt", "ÄndraATT.txtBeskrivningAtt(0)=Efter 1 år", "ÄndraATT.txtErsättning(0)=250",
-      "ÄndraATT.txtBeskrivningAtt(1)=Efter 3 år", "ÄndraATT.txtErsättning(1)=475,5", "ÄndraATT.cmdSpara",
-      "mnuResultatlön", "frmÄndraResultatlön.txtÄndraResultatlön=900",
-      "frmÄndraResultatlön.txtÄndraNamnResultatlön=Kvalitet", "frmÄndraResultatlön.cmdSpara",
-      "mnuSjuklön", "frmSjuk.chkAV=1", "frmSjuk.chkATT=1", "frmSjuk.txtProcentSjuklön=80",
-      "frmSjuk.txtProcentVårdBarn=80", "frmSjuk.txtTimmarHeldag=8", "frmSjuk.cmdSpara",
-      "SSTab1=2", "txtÄndraÖvMån=50", "txtÄndraÖvMånProd=60", "txtÄndraÖvFria=70", "txtÄndraÖvFriaProd=80",
-      "txtÄndraÖvSön=100", "txtÄndraÖvSönProd=120", "cmdSparaÖvertid"};
+  const std::vector<std::string> steg{"ÄndraFack.txtÄndraFackavgift=1,5",
+                                      "ÄndraFack.txtÄndraVVK=50",
+                                      "ÄndraFack.txtTimfaktor=175",
+                                      "ÄndraFack.cmdSpara",
+                                      "ÄndraFack.cmdStäng",
+                                      "mnuAv",
+                                      "frmÄndraNivå.optBef(1)=1",
+                                      "frmÄndraNivå.txtBefa(1)=Montör",
+                                      "frmÄndraNivå.txtLön(0)=20500",
+                                      "frmÄndraNivå.txtBefa(2)=Svetsare",
+                                      "frmÄndraNivå.txtLön(1)=21800,5",
+                                      "frmÄndraNivå.cmdSpara",
+                                      "frmÄndraNivå.optBef(2)=1",
+                                      "frmÄndraNivå.txtBefa(1)=Förrådsman",
+                                      "frmÄndraNivå.txtLön(0)=19900",
+                                      "frmÄndraNivå.cmdSpara",
+                                      "mnuAtt",
+                                      "ÄndraATT.txtBeskrivningAtt(0)=Efter 1 år",
+                                      "ÄndraATT.txtErsättning(0)=250",
+                                      "ÄndraATT.txtBeskrivningAtt(1)=Efter 3 år",
+                                      "ÄndraATT.txtErsättning(1)=475,5",
+                                      "ÄndraATT.cmdSpara",
+                                      "mnuResultatlön",
+                                      "frmÄndraResultatlön.txtÄndraResultatlön=900",
+                                      "frmÄndraResultatlön.txtÄndraNamnResultatlön=Kvalitet",
+                                      "frmÄndraResultatlön.cmdSpara",
+                                      "mnuSjuklön",
+                                      "frmSjuk.chkAV=1",
+                                      "frmSjuk.chkATT=1",
+                                      "frmSjuk.txtProcentSjuklön=80",
+                                      "frmSjuk.txtProcentVårdBarn=80",
+                                      "frmSjuk.txtTimmarHeldag=8",
+                                      "frmSjuk.cmdSpara",
+                                      "SSTab1=2",
+                                      "txtÄndraÖvMån=50",
+                                      "txtÄndraÖvMånProd=60",
+                                      "txtÄndraÖvFria=70",
+                                      "txtÄndraÖvFriaProd=80",
+                                      "txtÄndraÖvSön=100",
+                                      "txtÄndraÖvSönProd=120",
+                                      "cmdSparaÖvertid"};
   QStringList argument{QStringLiteral("--dir"), QString::fromStdString(mapp.string())};
   for (const auto& s : steg) argument << QString::fromStdString(s);
   QProcess p;
@@ -186,8 +212,10 @@ void GuiFixtur::utför(const std::string& åtgärd) {
     // The user selects what the box holds and types over it.
     t->setFocus();
     t->selectAll();
-    if (värde.empty()) QTest::keyClick(t, Qt::Key_Delete);
-    else skriv(t, QString::fromStdString(värde));
+    if (värde.empty())
+      QTest::keyClick(t, Qt::Key_Delete);
+    else
+      skriv(t, QString::fromStdString(värde));
   } else if (auto* c = fö->findChild<QComboBox*>(qnamn)) {
     välj(c, std::stoi(värde));
   } else if (auto* c = fö->findChild<QCheckBox*>(qnamn)) {

@@ -35,7 +35,7 @@ class GuiFixtur : public ::testing::Test {
   std::unique_ptr<Qtplattform> plattform;
   std::unique_ptr<Program> program;
   std::vector<Sett> meddelanden;  // every message box, in order
-  int väntadeMeddelanden = 0;      // how many the test expects from now on
+  int väntadeMeddelanden = 0;     // how many the test expects from now on
 
   void SetUp() override;
   void TearDown() override;

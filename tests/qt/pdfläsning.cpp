@@ -27,10 +27,9 @@ constexpr double Tecken = 7.2;  // points per character at 12 points
 Pdfsida läsPdf(const std::filesystem::path& fil) {
   Pdfsida sida;
   std::vector<Pdford> ord;
-  QXmlStreamReader xml(kör(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                                         QStringLiteral("1"), QStringLiteral("-l"),
-                                                         QStringLiteral("1"), QString::fromStdString(fil.string()),
-                                                         QStringLiteral("-")}));
+  QXmlStreamReader xml(kör(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                            QStringLiteral("1"), QString::fromStdString(fil.string()), QStringLiteral("-")}));
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     const auto a = xml.attributes();
@@ -48,9 +47,8 @@ Pdfsida läsPdf(const std::filesystem::path& fil) {
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   // poppler splits a row into blocks where the gaps are wide; the rows are
   // put back together by their height on the page.
-  std::sort(ord.begin(), ord.end(), [](const Pdford& a, const Pdford& b) {
-    return std::abs(a.y - b.y) > 1 ? a.y < b.y : a.x < b.x;
-  });
+  std::sort(ord.begin(), ord.end(),
+            [](const Pdford& a, const Pdford& b) { return std::abs(a.y - b.y) > 1 ? a.y < b.y : a.x < b.x; });
   for (const auto& o : ord) {
     if (sida.rader.empty() || std::abs(sida.rader.back().y - o.y) > 1) sida.rader.push_back({o.y, {}});
     sida.rader.back().ord.push_back(o);
@@ -74,7 +72,8 @@ void väntaSida(const Pdfsida& sida, const std::vector<std::string>& rader, doub
   // The rows that carry text, with where they are among all rows.
   std::vector<std::pair<std::size_t, QString>> medText;
   for (std::size_t i = 0; i < rader.size(); ++i)
-    if (!QString::fromStdString(rader[i]).trimmed().isEmpty()) medText.emplace_back(i, QString::fromStdString(rader[i]));
+    if (!QString::fromStdString(rader[i]).trimmed().isEmpty())
+      medText.emplace_back(i, QString::fromStdString(rader[i]));
   ASSERT_EQ(sida.rader.size(), medText.size()) << "rows with text on the page";
   ASSERT_GE(medText.size(), 2u);
 

@@ -43,9 +43,8 @@ QStringList avklippt(QWidget* fö) {
   for (auto* b : fö->findChildren<QAbstractButton*>()) {
     if (!b->isVisibleTo(fö) || b->text().isEmpty() || b->objectName().isEmpty()) continue;
     const QFontMetrics fm(b->font());
-    const QSize behov = qobject_cast<QPushButton*>(b)
-                            ? fm.size(Qt::TextShowMnemonic, b->text()) + QSize(4, 0)
-                            : b->sizeHint();
+    const QSize behov =
+        qobject_cast<QPushButton*>(b) ? fm.size(Qt::TextShowMnemonic, b->text()) + QSize(4, 0) : b->sizeHint();
     if (behov.width() > b->width() || behov.height() > b->height() + 2) fel << namn(b) + " \"" + b->text() + "\"";
   }
   for (auto* g : fö->findChildren<QGroupBox*>()) {
@@ -77,10 +76,14 @@ TEST_F(Fönsterfixtur, EachWindowHasItsTitleSizeAndWholeCaptions) {
   struct Fall {
     const char* meny;
     Formulär* form;
-  } fall[] = {{nullptr, &program->frmLön4},       {"mnuAv", &program->frmÄndraNivå},
-              {"mnuAtt", &program->ÄndraATT},      {"mnuFack", &program->ÄndraFack},
-              {"mnuResultatlön", &program->frmÄndraResultatlön}, {"mnuSjuklön", &program->frmSjuk},
-              {"mnuStatistik", &program->frmStatistik}, {"mnuOm", &program->frmOm}};
+  } fall[] = {{nullptr, &program->frmLön4},
+              {"mnuAv", &program->frmÄndraNivå},
+              {"mnuAtt", &program->ÄndraATT},
+              {"mnuFack", &program->ÄndraFack},
+              {"mnuResultatlön", &program->frmÄndraResultatlön},
+              {"mnuSjuklön", &program->frmSjuk},
+              {"mnuStatistik", &program->frmStatistik},
+              {"mnuOm", &program->frmOm}};
   for (const auto& f : fall) {
     SCOPED_TRACE(f.form->namn());
     if (f.meny) meny(program->frmLön4, f.meny);
@@ -158,8 +161,10 @@ TEST_F(Fönsterfixtur, ClosingTheMainWindowEndsTheProgramWhateverIsOpen) {
     meny(program->frmLön4, "mnuFack");
     meny(program->frmLön4, "mnuSjuklön");
     ASSERT_TRUE(fönster(program->ÄndraFack)->isVisible());
-    if (f.avslutaMeny) meny(program->frmLön4, "mnuAvsluta");
-    else fönster(program->frmLön4)->close();
+    if (f.avslutaMeny)
+      meny(program->frmLön4, "mnuAvsluta");
+    else
+      fönster(program->frmLön4)->close();
     EXPECT_TRUE(plattform->slut());
     EXPECT_EQ(plattform->slutstatus(), 0);
     EXPECT_TRUE(program->avslutat());

@@ -125,8 +125,10 @@ TEST_F(Huvudfönster, TaxStopsAtItsLimits) {
     SCOPED_TRACE(s.vad);
     snurra->setFocus();
     for (int n = 0; n < s.gånger; ++n) {
-      if (s.knapp) QTest::mouseClick(s.knapp, Qt::LeftButton);
-      else QTest::keyClick(snurra, s.tangent);
+      if (s.knapp)
+        QTest::mouseClick(s.knapp, Qt::LeftButton);
+      else
+        QTest::keyClick(snurra, s.tangent);
     }
     EXPECT_EQ(program->frmLön4.k("UpDownSkatt").värde(), s.väntat);
     // lonvimra-calc, taken through the same values, shows the same.
@@ -149,8 +151,10 @@ TEST_F(Huvudfönster, OvertimeRatesBadAndGood) {
     const char* ruta;
     const char* text;
     bool sparas;
-  } fall[] = {{"txtÄndraÖvMån", "abc", false}, {"txtÄndraÖvSönProd", "", false},
-              {"txtÄndraÖvMån", "55,5", true}, {"txtÄndraÖvFria", "1,2,3", false}};
+  } fall[] = {{"txtÄndraÖvMån", "abc", false},
+              {"txtÄndraÖvSönProd", "", false},
+              {"txtÄndraÖvMån", "55,5", true},
+              {"txtÄndraÖvFria", "1,2,3", false}};
   for (const auto& f : fall) {
     SCOPED_TRACE(std::string(f.ruta) + "=" + f.text);
     const std::string före = filinnehåll(fil);

@@ -1,7 +1,6 @@
 // Start-up and ending, as a worker sees them on the screen.
 #include "gui_fixtur.h"
 
-
 namespace lönvimra::guitest {
 
 TEST_F(GuiFixtur, EmptyFolderShowsFeeEditorMessageAndMainWindow) {

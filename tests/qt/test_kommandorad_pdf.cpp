@@ -1,10 +1,11 @@
 // lonvimra-calc --pdf: a script's run that prints makes the same page as a
 // PDF, and a run without it still needs no display of any kind.
+#include <fcntl.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sstream>
 
 #include "gui_fixtur.h"
@@ -47,8 +48,8 @@ Körning körUtanSkärm(const std::vector<std::string>& argument) {
 
 class KommandoradPdf : public GuiFixtur {
  protected:
-  const std::vector<std::string> månad{"optPlats(1)=1", "cboAV=1", "cboAtt=1", "chkResult=1", "UpDownSkatt=31",
-                                       "txtVardPeng=2,5", "txtSjukHemma=1", "mnuSkrivUt"};
+  const std::vector<std::string> månad{"optPlats(1)=1",  "cboAV=1",         "cboAtt=1",       "chkResult=1",
+                                       "UpDownSkatt=31", "txtVardPeng=2,5", "txtSjukHemma=1", "mnuSkrivUt"};
   std::vector<std::string> iMappen(std::vector<std::string> före) const {
     före.insert(före.begin(), {"--dir", mapp.string()});
     före.insert(före.end(), månad.begin(), månad.end());
@@ -82,15 +83,18 @@ TEST_F(KommandoradPdf, FelPåPdfEllerAnvändning) {
     const char* namn;
     std::vector<std::string> argument;
     int status;
-    std::string fel;      // standard error begins so
-    std::string meddelat; // a line of standard output
+    std::string fel;       // standard error begins so
+    std::string meddelat;  // a line of standard output
   };
   const Fall fall[] = {
       {"unwritable PDF fails the print", iMappen({"--pdf", oskrivbar}), 0,
        "lonvimra-calc: " + oskrivbar + ": " + systemetsFel + "\n", "message exclamation Går ej att skriva ut: "},
       {"--pdf without a file", {"--dir", mapp.string(), "--pdf"}, 2, "lonvimra-calc: --pdf needs a file", ""},
-      {"--pdf= without a file", {"--dir", mapp.string(), "--pdf=", "mnuSkrivUt"}, 2,
-       "lonvimra-calc: --pdf needs a file", ""},
+      {"--pdf= without a file",
+       {"--dir", mapp.string(), "--pdf=", "mnuSkrivUt"},
+       2,
+       "lonvimra-calc: --pdf needs a file",
+       ""},
   };
   for (const auto& f : fall) {
     SCOPED_TRACE(f.namn);

@@ -41,10 +41,10 @@ class Länk : public ::testing::Test {
     // system's programs: only what the test registers can be the default.
     fs::create_directory_symlink("/usr/share/mime", systemdata / "mime");
     // Notes how it was started: a launcher variable, then each argument.
-    std::ofstream(läsare) << "#!/bin/sh\n"
-                          << "{ printf 'via=%s\\n' \"$LONVIMRA_VIA\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '"
-                          << protokoll.string() << ".ny' && mv '" << protokoll.string() << ".ny' '"
-                          << protokoll.string() << "'\n";
+    std::ofstream(läsare)
+        << "#!/bin/sh\n"
+        << "{ printf 'via=%s\\n' \"$LONVIMRA_VIA\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '"
+        << protokoll.string() << ".ny' && mv '" << protokoll.string() << ".ny' '" << protokoll.string() << "'\n";
     fs::permissions(läsare, fs::perms::owner_all);
   }
   void TearDown() override {

@@ -1,22 +1,23 @@
 // "Skriv ut...": the page that reaches the printer, and the PDF offered
 // when no printer takes it, read back as a reader of the file would see it.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QDate>
 #include <QFileDialog>
 #include <QPrinter>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 #include <fstream>
 #include <optional>
 
+#include "common/text.h"
 #include "gui_fixtur.h"
 #include "pdfläsning.h"
-#include "sida/Sidritning.h"
-#include "sida/Utskrift.h"
 #include "settings/ModulAvGrupp.h"
 #include "settings/modulResultatlön.h"
-#include "common/text.h"
+#include "sida/Sidritning.h"
+#include "sida/Utskrift.h"
 #include "ui/main/rapport.h"
 
 namespace lönvimra::guitest {
@@ -32,8 +33,10 @@ class Miljö {
     ::setenv(namn, värde.c_str(), 1);
   }
   ~Miljö() {
-    if (förut_) ::setenv(namn_, förut_->c_str(), 1);
-    else ::unsetenv(namn_);
+    if (förut_)
+      ::setenv(namn_, förut_->c_str(), 1);
+    else
+      ::unsetenv(namn_);
   }
 
  private:

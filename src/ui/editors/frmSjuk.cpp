@@ -21,8 +21,8 @@ const FormulärDekl& FrmSjuk::deklaration() {
           textruta("txtProcentSjuklön", -1, "", 480, 3000, 975, 285, 6),
           etikett("Label2", "Antal procent av lönen som är sjukersättning", "", 1800, 3000, 2415, 495),
           textruta("txtProcentVårdBarn", -1, "", 480, 3840, 975, 285, 6),
-          etikett("Label3", "Antal procent av lönen som är ersättning för vård av sjukt barn", "", 1800, 3840,
-                  2415, 495),
+          etikett("Label3", "Antal procent av lönen som är ersättning för vård av sjukt barn", "", 1800, 3840, 2415,
+                  495),
           textruta("txtTimmarHeldag", -1, "", 480, 4680, 975, 285, 6),
           etikett("Label4",
                   "Antal timmar av en hel arbetsdag (Oftast 8,2). Värdet används för uträkning av karensdag, "

@@ -38,9 +38,8 @@ std::vector<std::string> tabbordning() {
 }  // namespace
 
 const FormulärDekl& FrmÄndraNivå::deklaration() {
-  static const FormulärDekl d{"frmÄndraNivå", "Ändra nivå grundlön", 5745, 5280,
-                              deklareradeKontroller(), tabbordning(),
-                              "txtBefa(1)"};
+  static const FormulärDekl d{"frmÄndraNivå",          "Ändra nivå grundlön", 5745,        5280,
+                              deklareradeKontroller(), tabbordning(),         "txtBefa(1)"};
   return d;
 }
 

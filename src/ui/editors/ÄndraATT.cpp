@@ -35,9 +35,9 @@ std::vector<std::string> tabbordning() {
 }  // namespace
 
 const FormulärDekl& FormÄndraATT::deklaration() {
-  static const FormulärDekl d{"ÄndraATT", "Ändra Anställningstidstillägg", 3645, 6330,
-                              deklareradeKontroller(), tabbordning(),
-                              "txtErsättning(0)"};
+  static const FormulärDekl d{
+      "ÄndraATT",        "Ändra Anställningstidstillägg", 3645, 6330, deklareradeKontroller(), tabbordning(),
+      "txtErsättning(0)"};
   return d;
 }
 

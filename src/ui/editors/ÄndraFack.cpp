@@ -24,8 +24,8 @@ const FormulärDekl& FormÄndraFack::deklaration() {
                   "Månadslönen beräknas förnärvarande med 175 timmar. Alltså är timlönen lika med: Månadslön "
                   "dividerat med 175",
                   "Frame3", 240, 360, 4215, 615),
-          etikett("Label4", "Skriv antal timmar som månadslönen är beräknad på. Rekommenderar 175", "Frame3", 240,
-                  1200, 2655, 735),
+          etikett("Label4", "Skriv antal timmar som månadslönen är beräknad på. Rekommenderar 175", "Frame3", 240, 1200,
+                  2655, 735),
           textruta("txtTimfaktor", -1, "Frame3", 3240, 1200, 975, 285, 8),
           knapp("cmdStäng", "&Stäng", "", 2280, 5280, 1215, 375),
           knapp("cmdSpara", "S&para", "", 3600, 5280, 1215, 375),

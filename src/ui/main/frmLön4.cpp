@@ -16,13 +16,13 @@ namespace lönvimra {
 namespace {
 
 constexpr std::array<const char*, 16> Timrutor = {
-    "txtVardPeng",        "txtVardKomp",        "txtFriVardPeng",     "txtFriVardKomp",
-    "txtSöndagPeng",      "txtSöndagKomp",      "txtVardProdPeng",    "txtVardProdKomp",
-    "txtFriVardProdPeng", "txtFriVardProdKomp", "txtSöndagProdPeng",  "txtSöndagProdKomp",
-    "txtHemTidigare",     "txtKarens",          "txtSjukHemma",       "txtVårdaBarn"};
+    "txtVardPeng",        "txtVardKomp",        "txtFriVardPeng",    "txtFriVardKomp",
+    "txtSöndagPeng",      "txtSöndagKomp",      "txtVardProdPeng",   "txtVardProdKomp",
+    "txtFriVardProdPeng", "txtFriVardProdKomp", "txtSöndagProdPeng", "txtSöndagProdKomp",
+    "txtHemTidigare",     "txtKarens",          "txtSjukHemma",      "txtVårdaBarn"};
 
-constexpr std::array<const char*, 6> Satsrutor = {"txtÄndraÖvMån",  "txtÄndraÖvMånProd", "txtÄndraÖvFria",
-                                                  "txtÄndraÖvFriaProd", "txtÄndraÖvSön", "txtÄndraÖvSönProd"};
+constexpr std::array<const char*, 6> Satsrutor = {"txtÄndraÖvMån",      "txtÄndraÖvMånProd", "txtÄndraÖvFria",
+                                                  "txtÄndraÖvFriaProd", "txtÄndraÖvSön",     "txtÄndraÖvSönProd"};
 
 std::string heltal(int v) {
   char buf[16];

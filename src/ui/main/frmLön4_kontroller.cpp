@@ -13,11 +13,11 @@ namespace {
 // compensatory time; each row an hours box and the rate and month figures.
 struct Grid {
   int flik;
-  std::array<const char*, 3> rubriker;      // "Arbetad tid", "Kronor i timmen", "Kronor i månaden"
-  std::array<const char*, 3> dagrubriker;   // caption label of each kind of day
-  std::array<const char*, 6> radrubriker;   // "Pengar" / "Komp." of each row
-  std::array<const char*, 6> rader;         // stem of each row's box and labels
-  int maxLängd;                             // of the hours boxes
+  std::array<const char*, 3> rubriker;     // "Arbetad tid", "Kronor i timmen", "Kronor i månaden"
+  std::array<const char*, 3> dagrubriker;  // caption label of each kind of day
+  std::array<const char*, 6> radrubriker;  // "Pengar" / "Komp." of each row
+  std::array<const char*, 6> rader;        // stem of each row's box and labels
+  int maxLängd;                            // of the hours boxes
 };
 
 void läggTillGrid(std::vector<KontrollDekl>& k, const Grid& g) {
@@ -43,8 +43,8 @@ void läggTillGrid(std::vector<KontrollDekl>& k, const Grid& g) {
       std::size_t rad = 2 * d + static_cast<std::size_t>(r);
       int topp = r == 0 ? dag.pengarTopp : dag.kompTopp;
       std::string stam = g.rader[rad];
-      k.push_back(etikett(g.radrubriker[rad], r == 0 ? "Pengar" : "Komp.", flikar, 2040, topp, 495, 255)
-                      .påFlik(g.flik));
+      k.push_back(
+          etikett(g.radrubriker[rad], r == 0 ? "Pengar" : "Komp.", flikar, 2040, topp, 495, 255).påFlik(g.flik));
       k.push_back(textruta("txt" + stam, -1, flikar, 2640, topp, 615, 285, g.maxLängd).påFlik(g.flik));
       k.push_back(värdeEtikett("lbl" + stam + "Tim", flikar, 3360, topp, 735, 255).påFlik(g.flik));
       k.push_back(värdeEtikett("lbl" + stam + "Mån", flikar, 4200, topp, 975, 255).påFlik(g.flik));
@@ -75,8 +75,7 @@ std::vector<KontrollDekl> huvudfönstretsKontroller() {
   k.push_back(värdeEtikett("lblGrundlönNetto", "Frame1", 3120, 3120, 855, 255));
 
   // The three tabs: overtime, production overtime, and the overtime rates.
-  k.push_back(flikar("SSTab1", {"Övertid", "Produktionsövertid", "Inställningar övertid "}, "", 4440, 120,
-                     5415, 4215));
+  k.push_back(flikar("SSTab1", {"Övertid", "Produktionsövertid", "Inställningar övertid "}, "", 4440, 120, 5415, 4215));
   läggTillGrid(k, {0,
                    {"Label28", "Label29", "Label30"},
                    {"Label1", "Label45", "Label46"},
@@ -87,13 +86,13 @@ std::vector<KontrollDekl> huvudfönstretsKontroller() {
                   .påFlik(0)
                   .medTeckensnitt("Courier New", 9.75, true)
                   .medTips("Information"));
-  läggTillGrid(k, {1,
-                   {"Label25", "Label26", "Label27"},
-                   {"Label20", "Label39", "Label48"},
-                   {"Label23", "Label24", "Label33", "Label34", "Label42", "Label43"},
-                   {"VardProdPeng", "VardProdKomp", "FriVardProdPeng", "FriVardProdKomp", "SöndagProdPeng",
-                    "SöndagProdKomp"},
-                   0});
+  läggTillGrid(
+      k, {1,
+          {"Label25", "Label26", "Label27"},
+          {"Label20", "Label39", "Label48"},
+          {"Label23", "Label24", "Label33", "Label34", "Label42", "Label43"},
+          {"VardProdPeng", "VardProdKomp", "FriVardProdPeng", "FriVardProdKomp", "SöndagProdPeng", "SöndagProdKomp"},
+          0});
   const char* t = "SSTab1";
   k.push_back(etikett("Label66", "Här ändras timersättning av övertid", t, 120, 600, 2460, 195).påFlik(2));
   k.push_back(etikett("Label59", "Ändra värde", t, 4320, 720, 615, 375).påFlik(2));
@@ -120,18 +119,17 @@ std::vector<KontrollDekl> huvudfönstretsKontroller() {
   // Expenses and tax.
   k.push_back(ram("Frame3", "Utgifter", "", 120, 3720, 4215, 1575));
   k.push_back(kryssruta("chkFack", "Fackföreningsavgift", "Frame3", 240, 360, 1695, 255));
-  k.push_back(värdeEtikett("lblFackavgift", "Frame3", 3120, 360, 855, 255).medTips("Fackföreningsavgift allt inräknat"));
+  k.push_back(
+      värdeEtikett("lblFackavgift", "Frame3", 3120, 360, 855, 255).medTips("Fackföreningsavgift allt inräknat"));
   k.push_back(kryssruta("chkVVK", "VVK försäkringsförening", "Frame3", 240, 720, 2055, 255));
   k.push_back(värdeEtikett("lblVVK", "Frame3", 3120, 720, 855, 255));
   k.push_back(ram("Frame4", "", "Frame3", 120, 1080, 3975, 40));
   k.push_back(etikett("Label67", "Välj din skatt", "Frame3", 240, 1200, 1215, 255));
-  k.push_back(etikett("Label68", "-", "Frame3", 1320, 1200, 195, 240)
-                  .medTeckensnitt("Arial", 12)
-                  .med(Justering::Centrerad));
+  k.push_back(
+      etikett("Label68", "-", "Frame3", 1320, 1200, 195, 240).medTeckensnitt("Arial", 12).med(Justering::Centrerad));
   k.push_back(snurra("UpDownSkatt", "Frame3", 1560, 1200, 615, 255, 0, 60).medTips("Tryck fram den skatt du har"));
-  k.push_back(etikett("Label70", "+", "Frame3", 2280, 1200, 135, 270)
-                  .medTeckensnitt("Arial", 12)
-                  .med(Justering::Centrerad));
+  k.push_back(
+      etikett("Label70", "+", "Frame3", 2280, 1200, 135, 270).medTeckensnitt("Arial", 12).med(Justering::Centrerad));
   k.push_back(värdeEtikett("lblSkattProcent", "Frame3", 2520, 1200, 495, 255).med(Justering::Centrerad));
   k.push_back(värdeEtikett("lblSkatt", "Frame3", 3120, 1200, 855, 255).medTips("Skatt allt inräknat"));
 
@@ -198,19 +196,46 @@ std::vector<KontrollDekl> huvudfönstretsKontroller() {
 }  // namespace
 
 const FormulärDekl& FrmLön4::deklaration() {
-  static const FormulärDekl d{
-      "frmLön4",
-      "Lön Vimra 4",
-      9975,
-      7155,
-      huvudfönstretsKontroller(),
-      {"optPlats(1)", "optPlats(2)", "optPlats(3)", "cboAV", "cboAtt", "chkResult", "chkFack", "chkVVK",
-       "UpDownSkatt", "SSTab1", "txtVardPeng", "txtVardKomp", "txtFriVardPeng", "txtFriVardKomp",
-       "txtSöndagPeng", "txtSöndagKomp", "txtVardProdPeng", "txtVardProdKomp", "txtFriVardProdPeng",
-       "txtFriVardProdKomp", "txtSöndagProdPeng", "txtSöndagProdKomp", "txtÄndraÖvMån", "txtÄndraÖvMånProd",
-       "txtÄndraÖvFria", "txtÄndraÖvFriaProd", "txtÄndraÖvSön", "txtÄndraÖvSönProd", "cmdSparaÖvertid",
-       "txtVårdaBarn", "txtSjukHemma", "txtKarens", "txtHemTidigare", "cmdI"},
-      "optPlats(1)"};
+  static const FormulärDekl d{"frmLön4",
+                              "Lön Vimra 4",
+                              9975,
+                              7155,
+                              huvudfönstretsKontroller(),
+                              {"optPlats(1)",
+                               "optPlats(2)",
+                               "optPlats(3)",
+                               "cboAV",
+                               "cboAtt",
+                               "chkResult",
+                               "chkFack",
+                               "chkVVK",
+                               "UpDownSkatt",
+                               "SSTab1",
+                               "txtVardPeng",
+                               "txtVardKomp",
+                               "txtFriVardPeng",
+                               "txtFriVardKomp",
+                               "txtSöndagPeng",
+                               "txtSöndagKomp",
+                               "txtVardProdPeng",
+                               "txtVardProdKomp",
+                               "txtFriVardProdPeng",
+                               "txtFriVardProdKomp",
+                               "txtSöndagProdPeng",
+                               "txtSöndagProdKomp",
+                               "txtÄndraÖvMån",
+                               "txtÄndraÖvMånProd",
+                               "txtÄndraÖvFria",
+                               "txtÄndraÖvFriaProd",
+                               "txtÄndraÖvSön",
+                               "txtÄndraÖvSönProd",
+                               "cmdSparaÖvertid",
+                               "txtVårdaBarn",
+                               "txtSjukHemma",
+                               "txtKarens",
+                               "txtHemTidigare",
+                               "cmdI"},
+                              "optPlats(1)"};
   return d;
 }
 

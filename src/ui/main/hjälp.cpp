@@ -1,11 +1,12 @@
 #include "ui/main/hjälp.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 #include "startup/Program.h"
 
@@ -76,8 +77,7 @@ void mnuBeräkningAvSjuklön_Click(Program& p) {
 
 void mnuTimlön_Click(Program& p) {
   // The divisor is part of the text, whatever hour factor is stored.
-  p.meddelande(Ikon::Information, "Uträkning av timlön",
-               "Timlönen är beräknad på: Månadslön dividerat med 175.");
+  p.meddelande(Ikon::Information, "Uträkning av timlön", "Timlönen är beräknad på: Månadslön dividerat med 175.");
 }
 
 void mnuKoppla_Click(Program& p) {

@@ -1,10 +1,11 @@
 #include "ui/main/webbläsare.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "common/text.h"
 

@@ -7,7 +7,7 @@ namespace lönvimra {
 
 namespace {
 
-constexpr double Nollinje = 3840;     // y of every bar's foot
+constexpr double Nollinje = 3840;       // y of every bar's foot
 constexpr double TwipsPerProcent = 36;  // 100 % reaches the "100%" tick at y = 240
 
 }  // namespace
@@ -54,8 +54,8 @@ void ModulStatistik::RäknaStatistik() {
   StatSkatt = singel((av + att + resultat + övertid) * skatt / 100);
   f.k("LineSkatt").sättSynlig(r.SkattProcent > 0);
 
-  StatSumma = singel(static_cast<double>(StatSkatt) + StatFack + StatÖvertidNetto + StatResultatNetto +
-                     StatAttNetto + StatAvNetto);
+  StatSumma = singel(static_cast<double>(StatSkatt) + StatFack + StatÖvertidNetto + StatResultatNetto + StatAttNetto +
+                     StatAvNetto);
 
   if (StatSumma == 0) {
     p_.meddelande(Ikon::Ingen, Programtitel, "Räkna ut lönen i programmet innan du väljer Statistik");
