@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "miljövariabel.h"
 #include "testmiljö.h"
 #include "ui/main/hjälp.h"
 #include "ui/main/webbläsare.h"
@@ -104,25 +105,6 @@ TEST_F(Hemsidan, IngenWebbläsareEllerEnSomInteStartar) {
   ASSERT_EQ(länk.sökta.size(), 2u);
   for (const auto& sida : länk.sökta) EXPECT_FALSE(std::filesystem::exists(sida)) << sida;
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class Miljövariabel {
- public:
-  Miljövariabel(const char* namn, const std::string& värde) : namn_(namn) {
-    if (const char* v = std::getenv(namn)) förut_ = v;
-    ::setenv(namn, värde.c_str(), 1);
-  }
-  ~Miljövariabel() {
-    if (förut_)
-      ::setenv(namn_, förut_->c_str(), 1);
-    else
-      ::unsetenv(namn_);
-  }
-
- private:
-  const char* namn_;
-  std::optional<std::string> förut_;
-};
 
 TEST_F(Hemsidan, UtanTemporärMappBlirDetIngenWebbläsare) {
   Miljövariabel tmp("TMPDIR", (mapp / "finns-inte").string());

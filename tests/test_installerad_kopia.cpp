@@ -5,32 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "miljövariabel.h"
 #include "testmiljö.h"
 
 namespace lönvimra::test {
 namespace {
-
-// Sets one environment variable for a test's length.
-class Miljövariabel {
- public:
-  Miljövariabel(const char* namn, const std::optional<std::string>& värde) : namn_(namn) {
-    if (const char* förut = std::getenv(namn)) förut_ = förut;
-    if (värde)
-      ::setenv(namn, värde->c_str(), 1);
-    else
-      ::unsetenv(namn);
-  }
-  ~Miljövariabel() {
-    if (förut_)
-      ::setenv(namn_, förut_->c_str(), 1);
-    else
-      ::unsetenv(namn_);
-  }
-
- private:
-  const char* namn_;
-  std::optional<std::string> förut_;
-};
 
 TEST(InstalleradKopia, ProgrammetIUsrBinHållerInställningarnaIDatamappen) {
   auto data = nyTestmapp();

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 
+#include "../miljövariabel.h"
 #include "common/text.h"
 #include "gui_fixtur.h"
 #include "pdfläsning.h"
@@ -25,24 +26,6 @@ namespace {
 
 constexpr double Marginal = 1000.0 / 20;  // 1000 twips in points
 constexpr double PunkterPerMm = 72 / 25.4;
-
-class Miljö {
- public:
-  Miljö(const char* namn, const std::string& värde) : namn_(namn) {
-    if (const char* v = std::getenv(namn)) förut_ = v;
-    ::setenv(namn, värde.c_str(), 1);
-  }
-  ~Miljö() {
-    if (förut_)
-      ::setenv(namn_, förut_->c_str(), 1);
-    else
-      ::unsetenv(namn_);
-  }
-
- private:
-  const char* namn_;
-  std::optional<std::string> förut_;
-};
 
 class Utskrift : public GuiFixtur {
  protected:
@@ -122,8 +105,8 @@ class Utskrift : public GuiFixtur {
 TEST_F(Utskrift, UtanSkrivareSägsDetOchSidanBlirPdfDärDialogenSäger) {
   const auto hem = mapp / "hem";
   std::filesystem::create_directories(hem / "Documents");
-  Miljö h("HOME", hem.string());
-  Miljö k("XDG_CONFIG_HOME", (hem / ".config").string());
+  test::Miljövariabel h("HOME", hem.string());
+  test::Miljövariabel k("XDG_CONFIG_HOME", (hem / ".config").string());
   startaMedMånad();
   ASSERT_EQ(program->frmLön4.k("lblGrundlönBrutto").text(), "21500,00");  // the figures are there to print
 
