@@ -21,8 +21,12 @@ brist() { echo "FAIL: $*"; fel=1; }
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || brist "version is not $version"
 beroenden=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libc6 (>=' <<<"$beroenden" || brist "dpkg-shlibdeps added no libc6: '$beroenden'"
+grep -q 'sensible-utils' <<<"$beroenden" || brist "does not depend on sensible-utils: '$beroenden'"
+[[ "$(dpkg-deb -f "$deb" Maintainer)" =~ ^[^,\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
+  brist "the Maintainer is not 'name <address>': '$(dpkg-deb -f "$deb" Maintainer)'"
 innehall=$(dpkg-deb -c "$deb" | awk '{print $6}')
-forvantat=(./usr/bin/lonvimra-calc ./usr/share/man/man1/lonvimra-calc.1.gz)
+forvantat=(./usr/bin/lonvimra-calc ./usr/share/man/man1/lonvimra-calc.1.gz
+  ./usr/share/doc/lonvimra/copyright ./usr/share/doc/lonvimra/changelog.gz)
 if [ "$skrivbord" = 1 ]; then
   for bibliotek in libqt6widgets6 fonts-liberation; do
     grep -q "$bibliotek" <<<"$beroenden" || brist "does not depend on $bibliotek: '$beroenden'"
@@ -35,6 +39,16 @@ done
 grep -v '^\./usr/' <<<"$innehall" | grep -qvx '\./\?' && brist "files outside /usr: $(grep -v '^\./usr/' <<<"$innehall" | tr '\n' ' ')"
 
 dpkg-deb -x "$deb" "$tmp/rot"
+# The changelog's newest entry is this version, so that the two never drift.
+andring=$(gzip -dc "$tmp/rot/usr/share/doc/lonvimra/changelog.gz" | head -n1)
+[[ "$andring" == "lonvimra ($version) "* ]] || brist "the changelog starts '$andring', not version $version"
+
+# lintian, where installed (test.sh installs it), refuses any error. Run as
+# root it only warns that it should not be.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 ||
+    { sed 's/^/lintian: /' "$tmp/lintian.log"; brist "lintian reports errors"; }
+fi
 ut=$("$tmp/rot/usr/bin/lonvimra-calc" --dir "$tmp/mapp" txtVardPeng=2) || brist "packaged lonvimra-calc failed"
 grep -qx 'txtVardPeng=2' <<<"$ut" || brist "packaged lonvimra-calc did not print the main window"
 exit $fel
