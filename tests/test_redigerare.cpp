@@ -22,24 +22,6 @@ class Redigerare : public ProgramTest {
   const std::string femtioSiffror = std::string(50, '9');
 };
 
-// --- Declarations -----------------------------------------------------------
-
-// Names in the tab order and containers are plain strings; a typo would
-// only show when the front-end walks them.
-TEST_F(Redigerare, TabbordningFörstaFokusOchBehållareFinnsIVarjeFönster) {
-  for (Formulär* f : {static_cast<Formulär*>(&p->frmÄndraNivå), static_cast<Formulär*>(&p->ÄndraATT),
-                      static_cast<Formulär*>(&p->ÄndraFack), static_cast<Formulär*>(&p->frmÄndraResultatlön),
-                      static_cast<Formulär*>(&p->frmSjuk)}) {
-    for (const auto& namn : f->dekl().tabbordning) EXPECT_NE(f->hitta(namn), nullptr) << f->namn() << " " << namn;
-    EXPECT_NE(f->hitta(f->dekl().förstaFokus), nullptr) << f->namn();
-    for (const auto& k : f->dekl().kontroller) {
-      if (!k.behållare.empty()) {
-        EXPECT_NE(f->hitta(k.behållare), nullptr) << f->namn() << " " << k.namn;
-      }
-    }
-  }
-}
-
 // --- Job levels ---------------------------------------------------------------
 
 class Nivåredigerare : public Redigerare {

@@ -37,17 +37,17 @@ void ModulFack::SparaFack() { sparaInställningar(p_, Filnamn, kodaFack(*this));
 
 void ModulFack::HämtaFack() {
   auto& f = p_.ÄndraFack;
-  FackProcent = omvandlaKontrollerad(f.k("txtÄndraFackavgift").text());
-  VVKAvgift = omvandlaKontrollerad(f.k("txtÄndraVVK").text());
-  Timfaktor = omvandlaKontrollerad(f.k("txtTimfaktor").text());
+  FackProcent = omvandlaKontrollerad(f.txtÄndraFackavgift->text());
+  VVKAvgift = omvandlaKontrollerad(f.txtÄndraVVK->text());
+  Timfaktor = omvandlaKontrollerad(f.txtTimfaktor->text());
   SparaFack();
 }
 
 void ModulFack::VisaFack() {
   auto& f = p_.ÄndraFack;
-  f.k("txtÄndraFackavgift").sättText(allmäntFormat(FackProcent));
-  f.k("txtÄndraVVK").sättText(allmäntFormat(VVKAvgift));
-  f.k("txtTimfaktor").sättText(allmäntFormat(Timfaktor));
+  f.txtÄndraFackavgift->sättText(allmäntFormat(FackProcent));
+  f.txtÄndraVVK->sättText(allmäntFormat(VVKAvgift));
+  f.txtTimfaktor->sättText(allmäntFormat(Timfaktor));
 }
 
 }  // namespace lönvimra

@@ -41,8 +41,8 @@ void ModulATT::VisaAtt() {
   auto& f = p_.ÄndraATT;
   for (std::size_t i = 0; i < AttAntal; ++i) {
     int n = static_cast<int>(i);
-    f.k("txtBeskrivningAtt", n).sättText(trimma(AttText[i]));
-    f.k("txtErsättning", n).sättText(allmäntFormat(AttBelopp[i]));
+    f.txtBeskrivningAtt[n].sättText(trimma(AttText[i]));
+    f.txtErsättning[n].sättText(allmäntFormat(AttBelopp[i]));
   }
 }
 
@@ -50,8 +50,8 @@ void ModulATT::HämtaAtt() {
   auto& f = p_.ÄndraATT;
   for (std::size_t i = 0; i < AttAntal; ++i) {
     int n = static_cast<int>(i);
-    AttText[i] = fastBredd(f.k("txtBeskrivningAtt", n).text(), AttTextbredd);
-    AttBelopp[i] = omvandlaKontrollerad(f.k("txtErsättning", n).text());
+    AttText[i] = fastBredd(f.txtBeskrivningAtt[n].text(), AttTextbredd);
+    AttBelopp[i] = omvandlaKontrollerad(f.txtErsättning[n].text());
   }
   SparaAtt();
 }
@@ -62,7 +62,7 @@ void ModulATT::SparaAtt() {
 }
 
 void ModulATT::FyllAttLista() {
-  auto& cbo = p_.frmLön4.k("cboAtt");
+  auto& cbo = *p_.frmLön4.cboAtt;
   cbo.rensa();
   cbo.sättText("Anställningstidstillägg");
   for (std::size_t i = 0; i < AttAntal; ++i) {

@@ -39,16 +39,16 @@ void ModulResultatlön::SparaResultat() {
 
 void ModulResultatlön::HämtaResultat() {
   auto& f = p_.frmÄndraResultatlön;
-  ResultatBelopp = omvandlaKontrollerad(f.k("txtÄndraResultatlön").text());
-  ResultatNamn = fastBredd(f.k("txtÄndraNamnResultatlön").text(), ResultatNamnbredd);
+  ResultatBelopp = omvandlaKontrollerad(f.txtÄndraResultatlön->text());
+  ResultatNamn = fastBredd(f.txtÄndraNamnResultatlön->text(), ResultatNamnbredd);
   SparaResultat();
 }
 
 void ModulResultatlön::VisaResultat() {
   auto& f = p_.frmÄndraResultatlön;
-  f.k("txtÄndraResultatlön").sättText(allmäntFormat(ResultatBelopp));
-  f.k("txtÄndraNamnResultatlön").sättText(ResultatNamn);
-  p_.frmLön4.k("chkResult").sättText(ResultatNamn);
+  f.txtÄndraResultatlön->sättText(allmäntFormat(ResultatBelopp));
+  f.txtÄndraNamnResultatlön->sättText(ResultatNamn);
+  p_.frmLön4.chkResult->sättText(ResultatNamn);
   f.sättTitel("Ändra " + ResultatNamn);
 }
 

@@ -26,10 +26,6 @@ Program::Program(Plattform& plattform, std::filesystem::path mapp)
 
 Program::~Program() = default;
 
-std::vector<Formulär*> Program::allaFormulär() {
-  return {&frmLön4, &frmÄndraNivå, &ÄndraATT, &ÄndraFack, &frmÄndraResultatlön, &frmSjuk, &frmStatistik, &frmOm};
-}
-
 Formulär* Program::formulär(std::string_view namn) {
   for (auto* f : allaFormulär())
     if (f->namn() == namn) return f;

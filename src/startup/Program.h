@@ -33,6 +33,9 @@ class Program {
   // First, so that they exist before any module or window is built.
   Plattform& plattform_;
   std::filesystem::path mapp_;
+  // Every window adds itself when it is built, so none can be left out.
+  std::vector<Formulär*> formulär_;
+  friend class Formulär;
 
  public:
   // `mapp` is the folder the six settings files live in.
@@ -66,8 +69,8 @@ class Program {
   FrmStatistik frmStatistik;
   FrmOm frmOm;
 
-  // Every window, the main window first.
-  std::vector<Formulär*> allaFormulär();
+  // Every window, in the order they are built: the main window first.
+  const std::vector<Formulär*>& allaFormulär() const { return formulär_; }
   Formulär* formulär(std::string_view namn);
 
   // Loads the main window, which runs the start-up sequence, and shows it.

@@ -61,7 +61,7 @@ void Startsekvens(Program& p) {
   }
 
   // Fills the job-level list, so it must come after LäsAvGrupp.
-  p.frmLön4.k("optPlats", 1).sättVärde(1);
+  p.frmLön4.optPlats[1].sättVärde(1);
 }
 
 std::filesystem::path programmapp() {

@@ -55,9 +55,20 @@ class Formulär {
   // Closing by the window frame unloads the window unless the form says otherwise.
   virtual void Form_QueryUnload() { laddaUr(); }
 
+  // A handler goes by control name (a whole indexed group shares one); a
+  // name the window does not declare fails here, while the window is built,
+  // instead of leaving a handler that never runs.
   using Hanterare = std::function<void(Kontroll&)>;
-  void påKlick(std::string namn, Hanterare h) { klickHanterare_[std::move(namn)] = std::move(h); }
-  void påÄndring(std::string namn, Hanterare h) { ändringHanterare_[std::move(namn)] = std::move(h); }
+  void påKlick(std::string namn, Hanterare h);
+  void påÄndring(std::string namn, Hanterare h);
+
+ public:
+  // Fails with the window's and the name's text unless the window declares a
+  // control (or an indexed group) of that name.
+  void kräv(std::string_view namn, std::string_view var) const;
+
+ private:
+  void prövaDeklarationen() const;
 
  private:
   Program& program_;
@@ -69,6 +80,32 @@ class Formulär {
   std::unordered_map<std::string, Kontroll*> efterNamn_;
   std::unordered_map<std::string, Hanterare> klickHanterare_;
   std::unordered_map<std::string, Hanterare> ändringHanterare_;
+};
+
+// A control the program reaches from code, bound when its window is built: a
+// misspelt name fails there and then, never at the moment it is used. Touching
+// the control loads its window, as a lookup by name does.
+class Ruta {
+ public:
+  Ruta(Formulär& form, std::string_view namn);
+  Kontroll& operator*() const;
+  Kontroll* operator->() const { return &**this; }
+
+ private:
+  Formulär& form_;
+  Kontroll& k_;
+};
+
+// An indexed group of controls ("txtLön(0)" …), bound the same way; each index
+// must be one the window declares.
+class Rutgrupp {
+ public:
+  Rutgrupp(Formulär& form, std::string_view namn);
+  Kontroll& operator[](int index) const;
+
+ private:
+  Formulär& form_;
+  std::string namn_;
 };
 
 }  // namespace lönvimra

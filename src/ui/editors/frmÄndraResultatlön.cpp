@@ -34,7 +34,7 @@ void FrmÄndraResultatlön::Form_Activate() { program().resultat.LäsResultat();
 
 void FrmÄndraResultatlön::cmdSpara_Click() {
   auto& p = program();
-  const std::vector<Kontroll*> belopp{&k("txtÄndraResultatlön")};
+  const std::vector<Kontroll*> belopp{&*txtÄndraResultatlön};
   tommaRutorTillNoll(belopp);
   // The name is any text; only the amount is checked.
   if (!allaÄrTal(belopp)) {

@@ -52,7 +52,7 @@ void FormÄndraATT::Form_Load() { program().att.LäsAtt(); }
 void FormÄndraATT::cmdSpara_Click() {
   auto& p = program();
   std::vector<Kontroll*> belopp;
-  for (int i = 0; i < Rader; ++i) belopp.push_back(&k("txtErsättning", i));
+  for (int i = 0; i < Rader; ++i) belopp.push_back(&txtErsättning[i]);
   tommaRutorTillNoll(belopp);
   if (!allaÄrTal(belopp)) {
     p.meddelande(Ikon::Kritisk, "Går ej att spara",

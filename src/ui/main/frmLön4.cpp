@@ -21,9 +21,6 @@ constexpr std::array<const char*, 16> Timrutor = {
     "txtFriVardProdPeng", "txtFriVardProdKomp", "txtSöndagProdPeng", "txtSöndagProdKomp",
     "txtHemTidigare",     "txtKarens",          "txtSjukHemma",      "txtVårdaBarn"};
 
-constexpr std::array<const char*, 6> Satsrutor = {"txtÄndraÖvMån",      "txtÄndraÖvMånProd", "txtÄndraÖvFria",
-                                                  "txtÄndraÖvFriaProd", "txtÄndraÖvSön",     "txtÄndraÖvSönProd"};
-
 std::string heltal(int v) {
   char buf[16];
   auto [slut, fel] = std::to_chars(buf, buf + sizeof buf, v);
@@ -44,9 +41,16 @@ void förbiFel(F&& steg) {
   }
 }
 
+std::vector<FrmLön4::Övertidsrad> övertidsrader(Formulär& f) {
+  std::vector<FrmLön4::Övertidsrad> rader;
+  for (std::string stam : FrmLön4::Övertidsstammar)
+    rader.push_back({{f, "txt" + stam}, {f, "lbl" + stam + "Tim"}, {f, "lbl" + stam + "Mån"}});
+  return rader;
+}
+
 }  // namespace
 
-FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()) {
+FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()), övertidsrader(lönvimra::övertidsrader(*this)) {
   påKlick("optPlats", [this](Kontroll& k) { optPlats_Click(k.index()); });
   påKlick("cboAV", [this](Kontroll&) { cboAV_Click(); });
   påKlick("cboAtt", [this](Kontroll&) { cboAtt_Click(); });
@@ -82,37 +86,37 @@ void FrmLön4::Form_QueryUnload() { mnuAvsluta_Click(); }
 // level is chosen.
 void FrmLön4::optPlats_Click(int index) {
   auto& p = program();
-  k("lblAv").sättText("");
+  lblAv->sättText("");
   p.räkna.AvGruppLön = 0;
   p.avGrupp.ValdPlats = static_cast<std::uint8_t>(index);
   p.avGrupp.FyllAvGruppLista();
 }
 
 void FrmLön4::cboAV_Click() {
-  auto& cbo = k("cboAV");
+  auto& cbo = *cboAV;
   if (cbo.listIndex() < 0) return;
   auto& r = program().räkna;
   r.AvGruppLön = static_cast<float>(cbo.poster()[static_cast<std::size_t>(cbo.listIndex())].data);
-  k("lblAv").sättText(fastFormat(r.AvGruppLön));
+  lblAv->sättText(fastFormat(r.AvGruppLön));
   r.RäknaUtLön();
 }
 
 void FrmLön4::cboAtt_Click() {
-  auto& cbo = k("cboAtt");
+  auto& cbo = *cboAtt;
   if (cbo.listIndex() < 0) {
     cbo.sättText("Anställningstidstillägg");
     return;
   }
   auto& r = program().räkna;
   r.AttTillägg = static_cast<float>(cbo.poster()[static_cast<std::size_t>(cbo.listIndex())].data);
-  förbiFel([&] { k("lblAtt").sättText(fastFormat(r.AttTillägg)); });
+  förbiFel([&] { lblAtt->sättText(fastFormat(r.AttTillägg)); });
   förbiFel([&] { r.RäknaUtLön(); });
 }
 
 void FrmLön4::chkResult_Click() {
   auto& p = program();
-  p.räkna.ResultatTillägg = k("chkResult").värde() != 0 ? p.resultat.ResultatBelopp : 0.0f;
-  k("lblResult").sättText(fastFormat(p.räkna.ResultatTillägg));
+  p.räkna.ResultatTillägg = chkResult->värde() != 0 ? p.resultat.ResultatBelopp : 0.0f;
+  lblResult->sättText(fastFormat(p.räkna.ResultatTillägg));
   p.räkna.RäknaUtLön();
 }
 
@@ -120,8 +124,8 @@ void FrmLön4::chkFack_Click() { program().räkna.RäknaUtLön(); }
 void FrmLön4::chkVVK_Click() { program().räkna.RäknaUtLön(); }
 
 void FrmLön4::UpDownSkatt_Change() {
-  const int procent = k("UpDownSkatt").värde();
-  k("lblSkattProcent").sättText(heltal(procent) + "%");
+  const int procent = UpDownSkatt->värde();
+  lblSkattProcent->sättText(heltal(procent) + "%");
   program().räkna.SkattProcent = static_cast<float>(procent);
   program().räkna.RäknaUtLön();
 }
@@ -130,8 +134,9 @@ void FrmLön4::timmar_Change() { program().räkna.RäknaUtLön(); }
 
 // The rates take effect from the next input; saving them recalculates nothing.
 void FrmLön4::cmdSparaÖvertid_Click() {
-  for (const char* ruta : Satsrutor) {
-    if (!tillSingel(k(ruta).text())) {
+  for (const Ruta* ruta :
+       {&txtÄndraÖvMån, &txtÄndraÖvMånProd, &txtÄndraÖvFria, &txtÄndraÖvFriaProd, &txtÄndraÖvSön, &txtÄndraÖvSönProd}) {
+    if (!tillSingel((*ruta)->text())) {
       program().meddelande(Ikon::Utrop, "Fel tecken",
                            "Se till att det bara finns siffror och högst ett decimaltecken innan du sparar");
       return;
@@ -145,7 +150,7 @@ void FrmLön4::mnuAtt_Click() { program().ÄndraATT.visa(); }
 void FrmLön4::mnuFack_Click() { program().ÄndraFack.visa(); }
 void FrmLön4::mnuResultatlön_Click() { program().frmÄndraResultatlön.visa(); }
 void FrmLön4::mnuSjuklön_Click() { program().frmSjuk.visa(); }
-void FrmLön4::mnuÖvertid_Click() { k("SSTab1").sättVärde(2); }
+void FrmLön4::mnuÖvertid_Click() { SSTab1->sättVärde(2); }
 
 void FrmLön4::mnuStatistik_Click() {
   auto& p = program();
