@@ -95,7 +95,7 @@ void ModulRäkna::sjukförlust() {
 }
 
 void ModulRäkna::övertid() {
-  struct Slag {
+  struct Prissättning {
     bool pengar;  // money, else compensatory time
     float ÖvertidPost::*tillägg;
     float ModulRäkna::*belopp;
@@ -103,7 +103,7 @@ void ModulRäkna::övertid() {
   // One per row of the main window's overtime tabs, in the same order.
   // Production compensatory time on ordinary weekdays is priced with the
   // ordinary weekday supplement, as the agreement has it.
-  static constexpr std::array<Slag, 12> slagen = {{
+  static constexpr std::array<Prissättning, 12> prissättningar = {{
       {true, &ÖvertidPost::ÖvMån, &ModulRäkna::VardPengBelopp},
       {false, &ÖvertidPost::ÖvMån, &ModulRäkna::VardKompBelopp},
       {true, &ÖvertidPost::ÖvFria, &ModulRäkna::FriVardPengBelopp},
@@ -120,9 +120,9 @@ void ModulRäkna::övertid() {
 
   const ÖvertidPost& satser = p_.övertid;
   double timmar = 0, komptimmar = 0, summa = 0;
-  static_assert(slagen.size() == FrmLön4::Övertidsstammar.size());
-  for (std::size_t i = 0; i < slagen.size(); ++i) {
-    const auto& s = slagen[i];
+  static_assert(prissättningar.size() == FrmLön4::Övertidsstammar.size());
+  for (std::size_t i = 0; i < prissättningar.size(); ++i) {
+    const auto& s = prissättningar[i];
     const auto& rad = p_.frmLön4.övertidsrader[i];
     auto h = talI(*rad.timmar);
     // Negative hours earn nothing but still count in the hour totals.

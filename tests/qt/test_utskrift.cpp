@@ -192,7 +192,7 @@ TEST_F(Utskrift, EnPdfSomInteKanSkrivasGerSystemetsFeltext) {
   const auto finnsFörut = mapp / "förut.pdf";
   std::ofstream(finnsFörut) << "förut";
   Sida sida;
-  sida.steg.push_back({Sidsteg::Slag::Rad, 0, "AV-grupp 0"});
+  sida.steg.push_back({Sidsteg::Art::Rad, 0, "AV-grupp 0"});
   struct Fall {
     const char* namn;
     std::filesystem::path fil;
