@@ -270,7 +270,7 @@ TEST_F(Sparande, EnLänkFörblirLänkOchMåletErsätts) {
     fs::create_symlink(f.länk, fil("Fack.lvi"));
     p = std::make_unique<Program>(plattform, mapp);
     starta();
-    EXPECT_EQ(p->fack.FackProcent, f.finns ? 2.0f : 0.0f);
+    EXPECT_EQ(p->fack.post.FackProcent, f.finns ? 2.0f : 0.0f);
 
     sparaFack("160");
     EXPECT_TRUE(fs::is_symlink(fil("Fack.lvi")));

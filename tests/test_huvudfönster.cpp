@@ -138,7 +138,7 @@ TEST_F(Huvudfönster, FelaktigSatsSparasInte) {
     EXPECT_EQ(plattform.meddelanden[0].text,
               "Se till att det bara finns siffror och högst ett decimaltecken innan du sparar");
     EXPECT_EQ(läsFil(fil("Overtid.lvi")), filFöre);
-    EXPECT_EQ(p->övertid.ÖvFria, 45.5f);
+    EXPECT_EQ(p->övertid.post.ÖvFria, 45.5f);
     EXPECT_EQ(text("txtÄndraÖvFria"), t);  // kept as typed
     EXPECT_FALSE(p->avslutat());
   }
@@ -161,7 +161,7 @@ TEST_F(Huvudfönster, GodaSatserSparasMenFigurernaVäntarPåNästaInmatning) {
   EXPECT_EQ(bytes[17], 0x00);
   EXPECT_EQ(bytes[18], 0x36);
   EXPECT_EQ(bytes[19], 0x42);
-  EXPECT_EQ(p->övertid.ÖvSön, 45.5f);
+  EXPECT_EQ(p->övertid.post.ÖvSön, 45.5f);
   EXPECT_EQ(körningar(), före);
   EXPECT_EQ(text("lblSöndagPengTim"), "194,29");
 

@@ -157,7 +157,7 @@ TEST_F(Attredigerare, EnBokstavStopparSparningenOchÖppningenLäserFilenIgen) {
   förväntaVägran("Går ej att spara",
                  "Går ej att spara! Ett icke numeriskt tecken finns i någon textruta där endast belopp ska stå.");
   EXPECT_EQ(läsFil(fil("Att.lvi")), före);
-  EXPECT_EQ(p->att.AttText[0], "");
+  EXPECT_EQ(p->att.post.AttText[0], "");
 
   f().klick(f().k("cmdStäng"));
   öppna("mnuAtt");
@@ -205,7 +205,7 @@ TEST_F(Fackredigerare, IckeNumeriskaRutorVägras) {
     EXPECT_EQ(f().k("txtÄndraFackavgift").text(), "0");
   }
   EXPECT_EQ(läsFil(fil("Fack.lvi")), före);
-  EXPECT_EQ(p->fack.FackProcent, 1.5f);
+  EXPECT_EQ(p->fack.post.FackProcent, 1.5f);
 }
 
 TEST_F(Fackredigerare, StängOchStängningsrutanVisarHuvudfönstretIgen) {
@@ -278,7 +278,7 @@ TEST_F(Resultatredigerare, FelBeloppVägrasOchVarjeAktiveringLäserFilenIgen) {
   spara(f());
   förväntaVägran("Fel tecken", "Går ej att spara! Endast numeriska värden i översta textrutan.");
   EXPECT_EQ(läsFil(fil("Result.lvi")).size(), 0u);
-  EXPECT_EQ(p->resultat.ResultatNamn, "");
+  EXPECT_EQ(p->resultat.post.ResultatNamn, "");
 
   // Written behind the dialog's back: coming back to it shows the file.
   skrivFil(fil("Result.lvi"), kodaResultat({950.5f, fastBredd("Bonus", 16)}));
@@ -316,7 +316,7 @@ TEST_F(Sjukredigerare, SparaSkriverFlaggornaOchTalen) {
   f().k("txtTimmarHeldag").sättText("");
   spara(f());
   EXPECT_EQ(f().k("txtTimmarHeldag").text(), "0");
-  EXPECT_EQ(p->sjuk.TimmarHeldag, 0.0f);
+  EXPECT_EQ(p->sjuk.post.TimmarHeldag, 0.0f);
 }
 
 TEST_F(Sjukredigerare, FelTalVägrasÄvenFlaggorna) {
@@ -326,7 +326,7 @@ TEST_F(Sjukredigerare, FelTalVägrasÄvenFlaggorna) {
   spara(f());
   förväntaVägran("Fel tecken", "Går ej att spara! Skriv endast numeriska värden i textrutan");
   EXPECT_EQ(läsFil(fil("Sjuk.lvi")).size(), 0u);
-  EXPECT_EQ(p->sjuk.SjukMedAtt, 0);
+  EXPECT_EQ(p->sjuk.post.SjukMedAtt, 0);
 }
 
 TEST_F(Sjukredigerare, AktiveringVisarDetSparadeOchResultatlönensNyaNamn) {

@@ -109,7 +109,7 @@ TEST_F(Lönekörning, UtanTimfaktorRäknasIngentingOchHuvudfönstretDöljs) {
   huvud("txtVardPeng").sättText("2");
   huvud("txtKarens").sättText("1");
   // The hour factor saved as 0 while the program runs.
-  p->fack.Timfaktor = 0;
+  p->fack.post.Timfaktor = 0;
   std::vector<std::string> före;
   for (const auto& k : p->frmLön4.kontroller()) före.push_back(k->text());
   const float brutto = p->räkna.ÖvertidBrutto, förlust = p->räkna.FörlustKarens;

@@ -24,7 +24,7 @@ void ModulRäkna::visa(const Ruta& ruta, std::string text) { ruta->sättText(std
 void ModulRäkna::RäknaUtLön() {
   ++antalKörningar_;
 
-  if (p_.fack.Timfaktor == 0) {
+  if (p_.fack.post.Timfaktor == 0) {
     p_.ÄndraFack.visa();
     p_.ÄndraFack.sättFokus(*p_.ÄndraFack.txtTimfaktor);
     p_.meddelande(Ikon::Kritisk, "Viktigt värde saknas",
@@ -40,7 +40,7 @@ void ModulRäkna::RäknaUtLön() {
 }
 
 void ModulRäkna::grundinkomst() {
-  const double timfaktor = p_.fack.Timfaktor;
+  const double timfaktor = p_.fack.post.Timfaktor;
   GrundlönBrutto = singel((static_cast<double>(AvGruppLön) + AttTillägg) + ResultatTillägg);
   visa(p_.frmLön4.lblGrundlönBrutto, fastFormat(GrundlönBrutto));
 
@@ -70,8 +70,8 @@ std::optional<float> ModulRäkna::skrivOm(const Ruta& ruta) {
 
 void ModulRäkna::sjukförlust() {
   const double g = GrundlönBrutto;
-  const double timfaktor = p_.fack.Timfaktor;
-  const double heldag = p_.sjuk.TimmarHeldag;
+  const double timfaktor = p_.fack.post.Timfaktor;
+  const double heldag = p_.sjuk.post.TimmarHeldag;
   const double timlön = Timlön;
 
   FörlustHemTidigare = 0;
@@ -83,11 +83,11 @@ void ModulRäkna::sjukförlust() {
 
   FörlustSjukHemma = 0;
   if (auto d = skrivOm(p_.frmLön4.txtSjukHemma); d && *d > 0)
-    FörlustSjukHemma = singel(*d * (heldag * timlön * p_.sjuk.ProcentSjuklön / 100));
+    FörlustSjukHemma = singel(*d * (heldag * timlön * p_.sjuk.post.ProcentSjuklön / 100));
 
   FörlustVårdaBarn = 0;
   if (auto d = talI(*p_.frmLön4.txtVårdaBarn); d && *d > 0)
-    FörlustVårdaBarn = singel((heldag * timlön * p_.sjuk.ProcentVårdBarn / 100) * *d);
+    FörlustVårdaBarn = singel((heldag * timlön * p_.sjuk.post.ProcentVårdBarn / 100) * *d);
 
   visa(p_.frmLön4.lblSummaFörlustSjukdom,
        fastFormat(
@@ -118,7 +118,7 @@ void ModulRäkna::övertid() {
       {false, &ÖvertidPost::ÖvSönProd, &ModulRäkna::SöndagProdKompBelopp},
   }};
 
-  const ÖvertidPost& satser = p_.övertid;
+  const ÖvertidPost& satser = p_.övertid.post;
   double timmar = 0, komptimmar = 0, summa = 0;
   static_assert(prissättningar.size() == FrmLön4::Övertidsstammar.size());
   for (std::size_t i = 0; i < prissättningar.size(); ++i) {
@@ -134,7 +134,8 @@ void ModulRäkna::övertid() {
     if (h && *h > 0) {
       const double tillägg = satser.*s.tillägg;
       // Money is paid on the exact hourly quotient, not the rounded wage.
-      const double perTimme = s.pengar ? GrundlönBrutto / static_cast<double>(p_.fack.Timfaktor) + tillägg : tillägg;
+      const double perTimme =
+          s.pengar ? GrundlönBrutto / static_cast<double>(p_.fack.post.Timfaktor) + tillägg : tillägg;
       belopp = singel(*h * perTimme);
       visa(rad.perTimme, fastFormat(singel(perTimme)));
       visa(rad.perMånad, fastFormat(belopp));
@@ -159,8 +160,8 @@ void ModulRäkna::övertid() {
 }
 
 void ModulRäkna::utgifterOchSummor() {
-  const float fackProcent = p_.fack.FackProcent;
-  const float vvkAvgift = p_.fack.VVKAvgift;
+  const float fackProcent = p_.fack.post.FackProcent;
+  const float vvkAvgift = p_.fack.post.VVKAvgift;
   // The loss as the worker sees it, to the öre.
   const double förlust = tillDubbel(p_.frmLön4.lblSummaFörlustSjukdom->text()).value_or(0.0);
   const double bas = (static_cast<double>(GrundlönBrutto) + ÖvertidBrutto) - förlust;

@@ -29,25 +29,25 @@ FackPost avkodaFack(const std::vector<std::uint8_t>& b) {
 }
 
 void ModulFack::LäsFack() {
-  static_cast<FackPost&>(*this) = avkodaFack(läsPost(p_.fil(Filnamn), 0, FackPostlängd));
+  post = avkodaFack(läsPost(p_.fil(Filnamn), 0, FackPostlängd));
   VisaFack();
 }
 
-void ModulFack::SparaFack() { sparaInställningar(p_, Filnamn, kodaFack(*this)); }
+void ModulFack::SparaFack() { sparaInställningar(p_, Filnamn, kodaFack(post)); }
 
 void ModulFack::HämtaFack() {
   auto& f = p_.ÄndraFack;
-  FackProcent = omvandlaKontrollerad(f.txtÄndraFackavgift->text());
-  VVKAvgift = omvandlaKontrollerad(f.txtÄndraVVK->text());
-  Timfaktor = omvandlaKontrollerad(f.txtTimfaktor->text());
+  post.FackProcent = omvandlaKontrollerad(f.txtÄndraFackavgift->text());
+  post.VVKAvgift = omvandlaKontrollerad(f.txtÄndraVVK->text());
+  post.Timfaktor = omvandlaKontrollerad(f.txtTimfaktor->text());
   SparaFack();
 }
 
 void ModulFack::VisaFack() {
   auto& f = p_.ÄndraFack;
-  f.txtÄndraFackavgift->sättText(allmäntFormat(FackProcent));
-  f.txtÄndraVVK->sättText(allmäntFormat(VVKAvgift));
-  f.txtTimfaktor->sättText(allmäntFormat(Timfaktor));
+  f.txtÄndraFackavgift->sättText(allmäntFormat(post.FackProcent));
+  f.txtÄndraVVK->sättText(allmäntFormat(post.VVKAvgift));
+  f.txtTimfaktor->sättText(allmäntFormat(post.Timfaktor));
 }
 
 }  // namespace lönvimra

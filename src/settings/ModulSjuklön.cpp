@@ -45,22 +45,22 @@ SjukPost avkodaSjuk(const std::vector<std::uint8_t>& b) {
 }
 
 void ModulSjuklön::LäsSjuk() {
-  static_cast<SjukPost&>(*this) = avkodaSjuk(läsPost(p_.fil(Filnamn), 0, SjukPostlängd));
+  post = avkodaSjuk(läsPost(p_.fil(Filnamn), 0, SjukPostlängd));
   VisaSjuk();
 }
 
 void ModulSjuklön::SparaSjuk() {
-  sparaInställningar(p_, Filnamn, kodaSjuk(*this));
+  sparaInställningar(p_, Filnamn, kodaSjuk(post));
   VisaSjuk();
 }
 
 void ModulSjuklön::HämtaSjuk() {
   const auto kryss = kryssrutor(p_.frmSjuk);
   auto fl = flaggor();
-  for (std::size_t i = 0; i < fl.size(); ++i) this->*fl[i] = static_cast<std::uint8_t>((*kryss[i])->värde());
+  for (std::size_t i = 0; i < fl.size(); ++i) post.*fl[i] = static_cast<std::uint8_t>((*kryss[i])->värde());
   const auto text = rutor(p_.frmSjuk);
   auto t = tal();
-  for (std::size_t i = 0; i < t.size(); ++i) this->*t[i] = omvandlaKontrollerad((*text[i])->text());
+  for (std::size_t i = 0; i < t.size(); ++i) post.*t[i] = omvandlaKontrollerad((*text[i])->text());
   SparaSjuk();
 }
 
@@ -70,12 +70,12 @@ void ModulSjuklön::VisaSjuk() {
   // A damaged file may hold any byte; anything above the greyed state shows
   // as ticked rather than as a state the check box does not have.
   for (std::size_t i = 0; i < fl.size(); ++i) {
-    int flagga = this->*fl[i];
+    int flagga = post.*fl[i];
     (*kryss[i])->sättVärde(flagga > 2 ? 1 : flagga);
   }
   const auto text = rutor(p_.frmSjuk);
   auto t = tal();
-  for (std::size_t i = 0; i < t.size(); ++i) (*text[i])->sättText(allmäntFormat(this->*t[i]));
+  for (std::size_t i = 0; i < t.size(); ++i) (*text[i])->sättText(allmäntFormat(post.*t[i]));
 }
 
 }  // namespace lönvimra

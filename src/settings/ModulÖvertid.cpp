@@ -37,24 +37,24 @@ std::vector<std::uint8_t> kodaÖvertid(const ÖvertidPost& post) {
 }
 
 void ModulÖvertid::LäsÖvertid() {
-  static_cast<ÖvertidPost&>(*this) = avkodaÖvertid(läsPost(p_.fil(Filnamn), 0, ÖvertidPostlängd));
+  post = avkodaÖvertid(läsPost(p_.fil(Filnamn), 0, ÖvertidPostlängd));
   VisaÖvertid();
 }
 
 void ModulÖvertid::SparaÖvertid() {
-  sparaInställningar(p_, Filnamn, kodaÖvertid(*this));
+  sparaInställningar(p_, Filnamn, kodaÖvertid(post));
   VisaÖvertid();
 }
 
 void ModulÖvertid::HämtaÖvertid() {
   auto f = fält();
-  for (std::size_t i = 0; i < f.size(); ++i) this->*f[i] = omvandlaKontrollerad(p_.frmLön4.k(Rutor[i]).text());
+  for (std::size_t i = 0; i < f.size(); ++i) post.*f[i] = omvandlaKontrollerad(p_.frmLön4.k(Rutor[i]).text());
   SparaÖvertid();
 }
 
 void ModulÖvertid::VisaÖvertid() {
   auto f = fält();
-  for (std::size_t i = 0; i < f.size(); ++i) p_.frmLön4.k(Rutor[i]).sättText(allmäntFormat(this->*f[i]));
+  for (std::size_t i = 0; i < f.size(); ++i) p_.frmLön4.k(Rutor[i]).sättText(allmäntFormat(post.*f[i]));
 }
 
 }  // namespace lönvimra

@@ -28,28 +28,28 @@ ResultatPost avkodaResultat(const std::vector<std::uint8_t>& b) {
 }
 
 void ModulResultatlön::LäsResultat() {
-  static_cast<ResultatPost&>(*this) = avkodaResultat(läsPost(p_.fil(Filnamn), 0, ResultatPostlängd));
+  post = avkodaResultat(läsPost(p_.fil(Filnamn), 0, ResultatPostlängd));
   VisaResultat();
 }
 
 void ModulResultatlön::SparaResultat() {
-  sparaInställningar(p_, Filnamn, kodaResultat(*this));
+  sparaInställningar(p_, Filnamn, kodaResultat(post));
   VisaResultat();
 }
 
 void ModulResultatlön::HämtaResultat() {
   auto& f = p_.frmÄndraResultatlön;
-  ResultatBelopp = omvandlaKontrollerad(f.txtÄndraResultatlön->text());
-  ResultatNamn = fastBredd(f.txtÄndraNamnResultatlön->text(), ResultatNamnbredd);
+  post.ResultatBelopp = omvandlaKontrollerad(f.txtÄndraResultatlön->text());
+  post.ResultatNamn = fastBredd(f.txtÄndraNamnResultatlön->text(), ResultatNamnbredd);
   SparaResultat();
 }
 
 void ModulResultatlön::VisaResultat() {
   auto& f = p_.frmÄndraResultatlön;
-  f.txtÄndraResultatlön->sättText(allmäntFormat(ResultatBelopp));
-  f.txtÄndraNamnResultatlön->sättText(ResultatNamn);
-  p_.frmLön4.chkResult->sättText(ResultatNamn);
-  f.sättTitel("Ändra " + ResultatNamn);
+  f.txtÄndraResultatlön->sättText(allmäntFormat(post.ResultatBelopp));
+  f.txtÄndraNamnResultatlön->sättText(post.ResultatNamn);
+  p_.frmLön4.chkResult->sättText(post.ResultatNamn);
+  f.sättTitel("Ändra " + post.ResultatNamn);
 }
 
 }  // namespace lönvimra

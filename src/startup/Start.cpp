@@ -53,7 +53,7 @@ void Startsekvens(Program& p) {
   p.övertid.LäsÖvertid();
   p.sjuk.LäsSjuk();
 
-  if (p.fack.Timfaktor == 0) {
+  if (p.fack.post.Timfaktor == 0) {
     p.ÄndraFack.visa();
     p.frmLön4.dölj();
     p.meddelande(Ikon::Kritisk, "Viktigt värde saknas",

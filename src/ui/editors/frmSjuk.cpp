@@ -46,7 +46,7 @@ FrmSjuk::FrmSjuk(Program& p) : Formulär(p, deklaration()) {
 // current name; unsaved ticks and typing are dropped.
 void FrmSjuk::Form_Activate() {
   auto& p = program();
-  chkResult->sättText(p.resultat.ResultatNamn);
+  chkResult->sättText(p.resultat.post.ResultatNamn);
   p.sjuk.LäsSjuk();
 }
 

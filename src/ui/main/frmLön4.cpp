@@ -115,7 +115,7 @@ void FrmLön4::cboAtt_Click() {
 
 void FrmLön4::chkResult_Click() {
   auto& p = program();
-  p.räkna.ResultatTillägg = chkResult->värde() != 0 ? p.resultat.ResultatBelopp : 0.0f;
+  p.räkna.ResultatTillägg = chkResult->värde() != 0 ? p.resultat.post.ResultatBelopp : 0.0f;
   lblResult->sättText(fastFormat(p.räkna.ResultatTillägg));
   p.räkna.RäknaUtLön();
 }

@@ -38,8 +38,8 @@ void ModulStatistik::RäknaStatistik() {
 
   // The share is the settings amount, the gross above what the calculation
   // included; they differ only while the two are out of step.
-  const double belopp = p_.resultat.ResultatBelopp;
-  const bool medResultat = p_.resultat.ResultatBelopp != 0 && p_.frmLön4.chkResult->värde() != 0;
+  const double belopp = p_.resultat.post.ResultatBelopp;
+  const bool medResultat = p_.resultat.post.ResultatBelopp != 0 && p_.frmLön4.chkResult->värde() != 0;
   StatResultatNetto = medResultat ? singel(belopp - (belopp * skatt / 100 + belopp * fack / 100)) : 0.0f;
   f.LineResult->sättSynlig(medResultat);
 
@@ -47,7 +47,7 @@ void ModulStatistik::RäknaStatistik() {
   StatÖvertidNetto = medÖvertid ? singel(övertid - övertid * (skatt + fack) / 100) : 0.0f;
   f.LineÖvertid->sättSynlig(medÖvertid);
 
-  StatFack = p_.fack.FackProcent > 0 ? singel(fack * StatBrutto / 100) : 0.0f;
+  StatFack = p_.fack.post.FackProcent > 0 ? singel(fack * StatBrutto / 100) : 0.0f;
   f.LineFack->sättSynlig(StatFack > 0);
 
   // From the unrounded sum, not from StatBrutto.
