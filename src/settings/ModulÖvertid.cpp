@@ -18,8 +18,6 @@ std::array<float ÖvertidPost::*, 6> fält() {
   return {&ÖvertidPost::ÖvMån,      &ÖvertidPost::ÖvMånProd, &ÖvertidPost::ÖvFria,
           &ÖvertidPost::ÖvFriaProd, &ÖvertidPost::ÖvSön,     &ÖvertidPost::ÖvSönProd};
 }
-constexpr std::array<const char*, 6> Rutor = {"txtÄndraÖvMån",      "txtÄndraÖvMånProd", "txtÄndraÖvFria",
-                                              "txtÄndraÖvFriaProd", "txtÄndraÖvSön",     "txtÄndraÖvSönProd"};
 }  // namespace
 
 std::vector<std::uint8_t> kodaÖvertid(const ÖvertidPost& post) {
@@ -48,13 +46,15 @@ void ModulÖvertid::SparaÖvertid() {
 
 void ModulÖvertid::HämtaÖvertid() {
   auto f = fält();
-  for (std::size_t i = 0; i < f.size(); ++i) post.*f[i] = omvandlaKontrollerad(p_.frmLön4.k(Rutor[i]).text());
+  const auto& r = p_.frmLön4.satsrutor;
+  for (std::size_t i = 0; i < f.size(); ++i) post.*f[i] = omvandlaKontrollerad((*r[i])->text());
   SparaÖvertid();
 }
 
 void ModulÖvertid::VisaÖvertid() {
   auto f = fält();
-  for (std::size_t i = 0; i < f.size(); ++i) p_.frmLön4.k(Rutor[i]).sättText(allmäntFormat(post.*f[i]));
+  const auto& r = p_.frmLön4.satsrutor;
+  for (std::size_t i = 0; i < f.size(); ++i) (*r[i])->sättText(allmäntFormat(post.*f[i]));
 }
 
 }  // namespace lönvimra

@@ -134,8 +134,7 @@ void FrmLön4::timmar_Change() { program().räkna.RäknaUtLön(); }
 
 // The rates take effect from the next input; saving them recalculates nothing.
 void FrmLön4::cmdSparaÖvertid_Click() {
-  for (const Ruta* ruta :
-       {&txtÄndraÖvMån, &txtÄndraÖvMånProd, &txtÄndraÖvFria, &txtÄndraÖvFriaProd, &txtÄndraÖvSön, &txtÄndraÖvSönProd}) {
+  for (const Ruta* ruta : satsrutor) {
     if (!tillSingel((*ruta)->text())) {
       program().meddelande(Ikon::Utrop, "Fel tecken",
                            "Se till att det bara finns siffror och högst ett decimaltecken innan du sparar");

@@ -44,6 +44,9 @@ class FrmLön4 : public Formulär {
   Ruta txtÄndraÖvMån{*this, "txtÄndraÖvMån"}, txtÄndraÖvMånProd{*this, "txtÄndraÖvMånProd"},
       txtÄndraÖvFria{*this, "txtÄndraÖvFria"}, txtÄndraÖvFriaProd{*this, "txtÄndraÖvFriaProd"},
       txtÄndraÖvSön{*this, "txtÄndraÖvSön"}, txtÄndraÖvSönProd{*this, "txtÄndraÖvSönProd"};
+  // The six rate boxes in the order of the overtime record.
+  const std::array<const Ruta*, 6> satsrutor{&txtÄndraÖvMån,      &txtÄndraÖvMånProd, &txtÄndraÖvFria,
+                                             &txtÄndraÖvFriaProd, &txtÄndraÖvSön,     &txtÄndraÖvSönProd};
   Ruta chkFack{*this, "chkFack"}, lblFackavgift{*this, "lblFackavgift"}, chkVVK{*this, "chkVVK"},
       lblVVK{*this, "lblVVK"};
   Ruta UpDownSkatt{*this, "UpDownSkatt"}, lblSkattProcent{*this, "lblSkattProcent"}, lblSkatt{*this, "lblSkatt"};
