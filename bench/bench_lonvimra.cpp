@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <random>
 
+#include "calc/ModulRäkna.h"
 #include "common/tal.h"
 #include "settings/ModulFack.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 using namespace lönvimra;
 

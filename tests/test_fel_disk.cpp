@@ -7,6 +7,7 @@
 #include <map>
 
 #include "felmiljö.h"
+#include "ui/editors/ÄndraFack.h"
 
 namespace lönvimra::test {
 namespace {

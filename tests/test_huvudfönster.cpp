@@ -1,5 +1,12 @@
 // The main window's inputs and menus: what each one stores, shows and runs.
 #include "testmiljö.h"
+#include "ui/editors/frmSjuk.h"
+#include "ui/editors/frmÄndraNivå.h"
+#include "ui/editors/frmÄndraResultatlön.h"
+#include "ui/editors/ÄndraATT.h"
+#include "ui/editors/ÄndraFack.h"
+#include "ui/main/frmOm.h"
+#include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra::test {
 namespace {

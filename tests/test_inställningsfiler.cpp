@@ -4,6 +4,9 @@
 #include <limits>
 
 #include "testmiljö.h"
+#include "ui/editors/frmSjuk.h"
+#include "ui/editors/frmÄndraResultatlön.h"
+#include "ui/editors/ÄndraFack.h"
 
 namespace lönvimra::test {
 namespace {

@@ -1,6 +1,11 @@
 // The five settings editors, used as a worker uses them: open from the menu,
 // type, press "Spara", then read the boxes, the main window and the file.
 #include "testmiljö.h"
+#include "ui/editors/frmSjuk.h"
+#include "ui/editors/frmÄndraNivå.h"
+#include "ui/editors/frmÄndraResultatlön.h"
+#include "ui/editors/ÄndraATT.h"
+#include "ui/editors/ÄndraFack.h"
 
 namespace lönvimra::test {
 namespace {

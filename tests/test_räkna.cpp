@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "testmiljö.h"
+#include "ui/editors/ÄndraFack.h"
 
 namespace lönvimra::test {
 namespace {

@@ -11,12 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "calc/ModulRäkna.h"
 #include "common/binär.h"
 #include "common/postfil.h"
 #include "common/tal.h"
 #include "common/text.h"
+#include "settings/ModulAvGrupp.h"
+#include "settings/ModulFack.h"
+#include "settings/ModulSjuklön.h"
+#include "settings/ModulÖvertid.h"
+#include "settings/modulATT.h"
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
+#include "ui/main/frmLön4.h"
+#include "ui/statistics/ModulStatistik.h"
 
 namespace lönvimra::test {
 

@@ -4,7 +4,12 @@
 #include <optional>
 
 #include "common/tal.h"
+#include "settings/ModulFack.h"
+#include "settings/ModulSjuklön.h"
+#include "settings/ModulÖvertid.h"
 #include "startup/Program.h"
+#include "ui/editors/ÄndraFack.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 

@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 

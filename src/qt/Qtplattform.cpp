@@ -12,6 +12,7 @@
 #include "qt/Skrivbordsprogram.h"
 #include "sida/Utskrift.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 

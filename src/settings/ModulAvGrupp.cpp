@@ -6,6 +6,8 @@
 #include "common/text.h"
 #include "settings/Inställningsfil.h"
 #include "startup/Program.h"
+#include "ui/editors/frmÄndraNivå.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 

@@ -5,6 +5,7 @@
 #include "common/tal.h"
 #include "settings/Inställningsfil.h"
 #include "startup/Program.h"
+#include "ui/editors/ÄndraFack.h"
 
 namespace lönvimra {
 

@@ -7,6 +7,7 @@
 #include "common/tal.h"
 #include "settings/Inställningsfil.h"
 #include "startup/Program.h"
+#include "ui/editors/frmSjuk.h"
 
 namespace lönvimra {
 

@@ -7,6 +7,7 @@
 #include "common/tal.h"
 #include "settings/Inställningsfil.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 

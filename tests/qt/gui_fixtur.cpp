@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "common/binär.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra::guitest {
 

@@ -1,5 +1,7 @@
 // Start-up and ending, as a worker sees them on the screen.
 #include "gui_fixtur.h"
+#include "ui/editors/ÄndraFack.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra::guitest {
 

@@ -19,6 +19,7 @@
 #include "settings/modulResultatlön.h"
 #include "sida/Sidritning.h"
 #include "sida/Utskrift.h"
+#include "ui/main/frmLön4.h"
 #include "ui/main/rapport.h"
 
 namespace lönvimra::guitest {

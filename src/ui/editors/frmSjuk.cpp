@@ -1,5 +1,7 @@
 #include "ui/editors/frmSjuk.h"
 
+#include "settings/ModulSjuklön.h"
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
 

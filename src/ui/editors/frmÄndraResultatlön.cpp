@@ -1,5 +1,6 @@
 #include "ui/editors/frmÄndraResultatlön.h"
 
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
 

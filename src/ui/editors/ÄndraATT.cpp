@@ -1,5 +1,6 @@
 #include "ui/editors/ÄndraATT.h"
 
+#include "settings/modulATT.h"
 #include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
 

@@ -1,7 +1,9 @@
 #include "ui/editors/ÄndraFack.h"
 
+#include "settings/ModulFack.h"
 #include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 

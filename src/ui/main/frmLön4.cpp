@@ -4,12 +4,22 @@
 #include <charconv>
 #include <exception>
 
+#include "calc/ModulRäkna.h"
 #include "common/postfil.h"
 #include "common/tal.h"
+#include "settings/ModulAvGrupp.h"
+#include "settings/ModulÖvertid.h"
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
+#include "ui/editors/frmSjuk.h"
+#include "ui/editors/frmÄndraNivå.h"
+#include "ui/editors/frmÄndraResultatlön.h"
+#include "ui/editors/ÄndraATT.h"
+#include "ui/editors/ÄndraFack.h"
 #include "ui/main/hjälp.h"
 #include "ui/main/rapport.h"
+#include "ui/statistics/ModulStatistik.h"
 
 namespace lönvimra {
 

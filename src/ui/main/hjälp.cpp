@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "startup/Program.h"
+#include "ui/main/frmOm.h"
 
 namespace lönvimra {
 

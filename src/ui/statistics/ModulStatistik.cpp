@@ -1,7 +1,12 @@
 #include "ui/statistics/ModulStatistik.h"
 
+#include "calc/ModulRäkna.h"
 #include "common/tal.h"
+#include "settings/ModulFack.h"
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
+#include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra {
 
