@@ -30,12 +30,17 @@ class Formulär {
   bool laddad() const { return laddad_; }
   bool synlig() const { return synlig_; }
 
-  // A control by name (and index for a group). Touching a control of a
+  // A control by name (and index for a group), for names that come from
+  // outside the code, as in the tests; the program's own code holds handles
+  // (Ruta, below), checked when the window is built. Touching a control of a
   // window that is not loaded loads it, hidden, as the program always did.
   Kontroll& k(std::string_view namn, int index = -1);
   // The control of that full name ("optPlats(2)"), or nullptr; loads nothing.
   Kontroll* hitta(std::string_view fulltNamn) const;
   const std::vector<std::unique_ptr<Kontroll>>& kontroller() const { return kontroller_; }
+  // Fails with the window's and the name's text unless the window declares a
+  // control (or an indexed group) of that name; `var` says where it was named.
+  void kräv(std::string_view namn, std::string_view var) const;
 
   void ladda();  // loads the window (hidden) and runs Form_Load, once
   void visa();   // loads if needed, shows, brings to the front, activates
@@ -62,15 +67,9 @@ class Formulär {
   void påKlick(std::string namn, Hanterare h);
   void påÄndring(std::string namn, Hanterare h);
 
- public:
-  // Fails with the window's and the name's text unless the window declares a
-  // control (or an indexed group) of that name.
-  void kräv(std::string_view namn, std::string_view var) const;
-
  private:
   void prövaDeklarationen() const;
 
- private:
   Program& program_;
   const FormulärDekl& dekl_;
   std::string titel_;
