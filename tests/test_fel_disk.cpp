@@ -7,7 +7,6 @@
 #include <map>
 
 #include "felmiljö.h"
-#include "ui/editors/ÄndraFack.h"
 
 namespace lönvimra::test {
 namespace {
@@ -203,8 +202,9 @@ class Sparande : public ProgramTest {
  protected:
   void sparaFack(const char* timfaktor) {
     p->frmLön4.klick(huvud("mnuFack"));
-    p->ÄndraFack.k("txtTimfaktor").sättText(timfaktor);
-    p->ÄndraFack.klick(p->ÄndraFack.k("cmdSpara"));
+    auto& fack = fönster("ÄndraFack");
+    fack.k("txtTimfaktor").sättText(timfaktor);
+    fack.klick(fack.k("cmdSpara"));
   }
   mode_t rättigheter(const fs::path& fil) {
     struct stat st {};

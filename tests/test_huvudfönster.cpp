@@ -1,12 +1,5 @@
 // The main window's inputs and menus: what each one stores, shows and runs.
 #include "testmiljö.h"
-#include "ui/editors/frmSjuk.h"
-#include "ui/editors/frmÄndraNivå.h"
-#include "ui/editors/frmÄndraResultatlön.h"
-#include "ui/editors/ÄndraATT.h"
-#include "ui/editors/ÄndraFack.h"
-#include "ui/main/frmOm.h"
-#include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra::test {
 namespace {
@@ -180,15 +173,15 @@ TEST_F(Huvudfönster, GodaSatserSparasMenFigurernaVäntarPåNästaInmatning) {
 
 TEST_F(Huvudfönster, InställningsmenynÖppnarRedigerarnaUtanAttRäkna) {
   const long före = körningar();
-  const std::pair<const char*, Formulär*> menyer[] = {{"mnuAv", &p->frmÄndraNivå},
-                                                      {"mnuAtt", &p->ÄndraATT},
-                                                      {"mnuFack", &p->ÄndraFack},
-                                                      {"mnuResultatlön", &p->frmÄndraResultatlön},
-                                                      {"mnuSjuklön", &p->frmSjuk}};
-  for (const auto& [meny, fönster] : menyer) {
+  const std::pair<const char*, Formulär*> menyer[] = {{"mnuAv", &fönster("frmÄndraNivå")},
+                                                      {"mnuAtt", &fönster("ÄndraATT")},
+                                                      {"mnuFack", &fönster("ÄndraFack")},
+                                                      {"mnuResultatlön", &fönster("frmÄndraResultatlön")},
+                                                      {"mnuSjuklön", &fönster("frmSjuk")}};
+  for (const auto& [meny, redigerare] : menyer) {
     klicka(meny);
-    EXPECT_TRUE(fönster->synlig()) << meny;
-    EXPECT_EQ(p->aktivt(), fönster) << meny;
+    EXPECT_TRUE(redigerare->synlig()) << meny;
+    EXPECT_EQ(p->aktivt(), redigerare) << meny;
   }
   EXPECT_TRUE(p->frmLön4.synlig());
   klicka("mnuÖvertid");
@@ -204,13 +197,13 @@ TEST_F(Huvudfönster, StatistikKräverEnUträknadLön) {
   EXPECT_EQ(plattform.meddelanden[0].ikon, Ikon::Utrop);
   EXPECT_EQ(plattform.meddelanden[0].titel, "Går ej att välja statistik");
   EXPECT_EQ(plattform.meddelanden[0].text, "Räkna ut lönen innan du väljer statistik");
-  EXPECT_FALSE(p->frmStatistik.synlig());
+  EXPECT_FALSE(fönster("frmStatistik").synlig());
 
   plattform.meddelanden.clear();
   huvud("cboAV").sättListIndex(0);
   klicka("mnuStatistik");
   EXPECT_TRUE(plattform.meddelanden.empty());
-  EXPECT_TRUE(p->frmStatistik.synlig());
+  EXPECT_TRUE(fönster("frmStatistik").synlig());
 }
 
 TEST_F(Huvudfönster, HjälpUtskriftOchAvslut) {
@@ -221,7 +214,7 @@ TEST_F(Huvudfönster, HjälpUtskriftOchAvslut) {
     EXPECT_EQ(plattform.meddelanden[0].ikon, Ikon::Information) << punkt;
   }
   klicka("mnuOm");
-  EXPECT_TRUE(p->frmOm.synlig());
+  EXPECT_TRUE(fönster("frmOm").synlig());
   klicka("mnuKoppla");
   EXPECT_EQ(plattform.startade.size(), 1u);
   const long före = körningar();
@@ -234,7 +227,7 @@ TEST_F(Huvudfönster, HjälpUtskriftOchAvslut) {
 }
 
 TEST_F(Huvudfönster, AttStängaFönstretAvslutarProgrammet) {
-  p->ÄndraFack.visa();
+  fönster("ÄndraFack").visa();
   p->frmLön4.stängViaTitelrad();
   EXPECT_TRUE(p->avslutat());
 }

@@ -4,7 +4,6 @@
 #include <cfloat>
 
 #include "testmiljö.h"
-#include "ui/editors/ÄndraFack.h"
 
 namespace lönvimra::test {
 namespace {
@@ -124,8 +123,8 @@ TEST_F(Lönekörning, UtanTimfaktorRäknasIngentingOchHuvudfönstretDöljs) {
   EXPECT_EQ(plattform.meddelanden[0].text,
             "Viktigt värde saknas! Skriv ett värde under rubriken Beräkning av månadslön.");
   EXPECT_FALSE(p->frmLön4.synlig());
-  EXPECT_TRUE(p->ÄndraFack.synlig());
-  EXPECT_EQ(p->aktivt(), &p->ÄndraFack);
+  EXPECT_TRUE(fönster("ÄndraFack").synlig());
+  EXPECT_EQ(p->aktivt(), &fönster("ÄndraFack"));
   EXPECT_EQ(p->räkna.antalKörningar(), körningar + 1);  // the guard run counts
   EXPECT_EQ(p->räkna.ÖvertidBrutto, brutto);
   EXPECT_EQ(p->räkna.FörlustKarens, förlust);

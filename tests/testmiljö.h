@@ -153,6 +153,13 @@ class ProgramTest : public ::testing::Test {
     skrivFil(fil("Avgrupp.lvi"), bytes);
   }
   Kontroll& huvud(std::string_view namn, int index = -1) { return p->frmLön4.k(namn, index); }
+  // A window by its name, for a test that needs no more of it than any
+  // window has.
+  Formulär& fönster(std::string_view namn) {
+    auto* f = p->formulär(namn);
+    if (!f) throw std::logic_error("no window " + std::string(namn));
+    return *f;
+  }
 };
 
 }  // namespace lönvimra::test

@@ -1,6 +1,5 @@
 // Start-up and ending, as a worker sees them on the screen.
 #include "gui_fixtur.h"
-#include "ui/editors/ÄndraFack.h"
 #include "ui/main/frmLön4.h"
 
 namespace lönvimra::guitest {
@@ -12,8 +11,8 @@ TEST_F(GuiFixtur, EmptyFolderShowsFeeEditorMessageAndMainWindow) {
   EXPECT_EQ(meddelanden[0].ikon, QMessageBox::Critical);
   EXPECT_EQ(meddelanden[0].titel, "Viktigt värde saknas");
   EXPECT_EQ(meddelanden[0].ägare, "ÄndraFack");
-  ASSERT_NE(fönster(program->ÄndraFack), nullptr);
-  EXPECT_TRUE(fönster(program->ÄndraFack)->isVisible());
+  ASSERT_NE(fönster(*program->formulär("ÄndraFack")), nullptr);
+  EXPECT_TRUE(fönster(*program->formulär("ÄndraFack"))->isVisible());
   ASSERT_NE(fönster(program->frmLön4), nullptr);
   EXPECT_TRUE(fönster(program->frmLön4)->isVisible());
 }
