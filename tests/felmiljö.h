@@ -36,6 +36,24 @@ inline void överlåt(const std::filesystem::path& mapp) {
     (void)::lchown(post.path().c_str(), Obehörig, Obehörig);
 }
 
+// A copy of `program` in a fresh folder under /tmp that every user may
+// enter and run from, for a child that runs it as Obehörig: the build may lie
+// in a folder only its owner can reach. Empty when no such copy can be made;
+// the caller removes the folder.
+inline std::filesystem::path nåbarKopia(const std::filesystem::path& program) {
+  char mall[] = "/tmp/lonvimra-program-XXXXXX";
+  if (!::mkdtemp(mall)) return {};
+  const std::filesystem::path mapp = mall;
+  std::error_code fel;
+  const auto kopia = mapp / program.filename();
+  std::filesystem::copy_file(program, kopia, fel);
+  if (fel || ::chmod(mall, 0755) != 0 || ::chmod(kopia.c_str(), 0755) != 0) {
+    std::filesystem::remove_all(mapp, fel);
+    return {};
+  }
+  return kopia;
+}
+
 struct Barnutfall {
   bool normalt = false;  // ended by _exit, not by a signal
   int status = -1;
