@@ -131,9 +131,47 @@ TEST_F(Kommandorad, FelaktigaÅtgärderStopparKörningenMedStatusTvå) {
     EXPECT_FALSE(k.fel.empty()) << åtgärd;
     EXPECT_EQ(std::count(k.fel.begin(), k.fel.end(), '\n'), 1) << k.fel;
   }
-  // A usage error too.
-  EXPECT_EQ(kör({"--okänd"}).status, 2);
-  EXPECT_EQ(kör({"--dir"}).status, 2);
+  // Usage errors too; an empty folder name would quietly mean the
+  // program's own folder.
+  for (const std::vector<std::string>& argument : std::vector<std::vector<std::string>>{
+           {"--okänd"}, {"--dir"}, {"--dir="}, {"--dir", ""}, {"--dir=", "txtKarens=1"}, {"--pdf="}}) {
+    auto k = kör(argument);
+    EXPECT_EQ(k.status, 2) << argument[0];
+    EXPECT_EQ(k.ut, "") << argument[0];
+  }
+}
+
+// A name from a settings file, or a typed text, holding a line break, a tab,
+// a terminal's escape codes or a backslash prints as one line that says
+// what it holds, and forges no CONTROL=VALUE line.
+TEST_F(Kommandorad, StyrteckenSkrivsUtSomFöljderPåEnRad) {
+  skrivFil(mapp / "Fack.lvi", kodaFack({0, 0, 175}));
+  AvGruppPost plats;
+  plats.Befattning[1] = fastBredd("A\nlblAv=1", AvTextbredd);
+  plats.Lön[0] = 20000;
+  auto av = kodaAvGrupp(plats);
+  av.resize(3 * AvPostlängd, 0);
+  skrivFil(mapp / "Avgrupp.lvi", av);
+  // Windows-1252 bytes: "Bo", line feed, ESC "[2J", tab, backslash, DEL.
+  auto resultat = kodaResultat({1000, fastBredd("", ResultatNamnbredd)});
+  const std::uint8_t namn[] = {'B', 'o', '\n', 0x1B, '[', '2', 'J', '\t', '\\', 0x7F, 'x'};
+  std::copy(std::begin(namn), std::end(namn), resultat.begin() + 4);
+  skrivFil(mapp / "Result.lvi", resultat);
+  struct Fall {
+    const char* namn;
+    std::string rad;
+  };
+  auto k = körIMappen({"txtHemTidigare=1\r\n2"});
+  ASSERT_EQ(k.status, 0) << k.fel;
+  const Fall fall[] = {
+      {"job title", "cboAV(0)=A\\nlblAv=1;20000"},
+      {"result-pay name", "chkResult.Caption=Bo\\n\\x1B[2J\\t\\\\\\x7Fx     "},
+      {"typed text", "txtHemTidigare=1\\x0D\\n2"},
+  };
+  for (const auto& f : fall) EXPECT_TRUE(k.har(f.rad)) << f.namn << "\n" << k.ut;
+  EXPECT_FALSE(k.har("lblAv=1"));
+  EXPECT_EQ(k.ut.find('\x1B'), std::string::npos);
+  EXPECT_EQ(k.ut.find('\r'), std::string::npos);
 }
 
 TEST_F(Kommandorad, TextKapasTillRutansMaxlängdOchSnurranHållsInomGränserna) {
