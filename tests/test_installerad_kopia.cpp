@@ -1,12 +1,12 @@
 // Where an installed copy keeps its settings: a bin folder that programs are
 // installed into is never the settings folder, even when it can be written
 // (root can write /usr/bin).
+#include <pwd.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-#include <pwd.h>
-#include <sys/stat.h>
 
 #include "felmiljö.h"
 #include "miljövariabel.h"

@@ -12,8 +12,8 @@ const char* const Staplar[] = {"LineAv", "LineAtt", "LineResult", "LineÖvertid"
 
 struct Inställning {
   const char* namn;
-  float belopp;      // every amount: salary, seniority, result pay, overtime supplements
-  float timfaktor;   // hours per month
+  float belopp;     // every amount: salary, seniority, result pay, overtime supplements
+  float timfaktor;  // hours per month
   float fackProcent;
 };
 
@@ -30,8 +30,7 @@ class OrimligaBelopp : public ProgramTest, public ::testing::WithParamInterface<
     att.AttBelopp[0] = i.belopp;
     skrivFil(fil("Att.lvi"), kodaAtt(att));
     skrivFil(fil("Result.lvi"), kodaResultat({i.belopp, fastBredd("Bonus", ResultatNamnbredd)}));
-    skrivFil(fil("Overtid.lvi"),
-             kodaÖvertid({i.belopp, i.belopp, i.belopp, i.belopp, i.belopp, i.belopp}));
+    skrivFil(fil("Overtid.lvi"), kodaÖvertid({i.belopp, i.belopp, i.belopp, i.belopp, i.belopp, i.belopp}));
     SjukPost sjuk;
     sjuk.ProcentSjuklön = 80;
     sjuk.TimmarHeldag = 8;
