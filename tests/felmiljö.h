@@ -151,6 +151,30 @@ inline void läggNedAllt(const std::filesystem::path& mapp) {
   skrivFil(mapp / "Sjuk.lvi", kodaSjuk(sjuk));
 }
 
+// The folder emptied, given back to its owner's full rights, and laid
+// down again with settings in every file.
+inline void läggNedAlltIgen(const std::filesystem::path& mapp) {
+  std::error_code fel;
+  std::filesystem::permissions(mapp, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, fel);
+  std::filesystem::remove_all(mapp);
+  std::filesystem::create_directories(mapp);
+  läggNedAllt(mapp);
+}
+
+// Starts the program in `mapp`: "slut: " and the text the start ends with,
+// or what `sedan` reports of the started program.
+inline std::string startaOchBerätta(const std::filesystem::path& mapp,
+                                    const std::function<std::string(Program&)>& sedan) {
+  Testplattform plattform;
+  Program p(plattform, mapp);
+  try {
+    p.starta();
+  } catch (const Programslut& fel) {
+    return std::string("slut: ") + fel.what();
+  }
+  return sedan(p);
+}
+
 inline void klicka(Formulär& f, const char* namn, int index = -1) { f.klick(f.k(namn, index)); }
 
 // The window a settings file is edited in, opened from the menu as a user

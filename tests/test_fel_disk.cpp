@@ -55,16 +55,7 @@ class Diskfel : public ::testing::Test {
 
   Barnutfall starta() {
     överlåt(mapp);
-    return iBarnprocess([&] {
-      Testplattform plattform;
-      Program p(plattform, mapp);
-      try {
-        p.starta();
-      } catch (const Programslut& fel) {
-        return std::string("slut: ") + fel.what();
-      }
-      return std::string("startade");
-    });
+    return iBarnprocess([&] { return startaOchBerätta(mapp, [](Program&) { return std::string("startade"); }); });
   }
 };
 
@@ -103,11 +94,7 @@ TEST_F(Diskfel, EttNekatSparandeAvslutarMedSystemetsTextOchRörIngenting) {
   for (const auto& hinder : hindren()) {
     for (const auto& fil : sexFiler()) {
       SCOPED_TRACE(std::string(hinder.namn) + ", " + fil);
-      std::error_code fel;
-      fs::permissions(mapp, fs::perms::owner_all, fs::perm_options::add, fel);
-      fs::remove_all(mapp);
-      fs::create_directories(mapp);
-      läggNedAllt(mapp);
+      läggNedAlltIgen(mapp);
       const auto före = allaFiler(mapp);
 
       auto utfall = startaOchSpara(fil, [&] { hinder.gör(mapp, fil); });
@@ -119,6 +106,7 @@ TEST_F(Diskfel, EttNekatSparandeAvslutarMedSystemetsTextOchRörIngenting) {
       else
         EXPECT_EQ(utfall.ut, "slut: " + fil + ": " + hinder.systemtext);
 
+      std::error_code fel;
       fs::permissions(mapp, fs::perms::owner_all, fs::perm_options::add, fel);
       auto efter = allaFiler(mapp);
       if (std::string(hinder.namn) == "filen är en mapp") {
@@ -212,11 +200,7 @@ TEST_F(Diskfel, KommandoradenVisarTextenOchSlutarMedStatusEtt) {
 TEST_F(Diskfel, SkrivskyddadMappMedSkrivbaraFilerSparasPåPlats) {
   for (const auto& fil : sexFiler()) {
     SCOPED_TRACE(fil);
-    std::error_code fel;
-    fs::permissions(mapp, fs::perms::owner_all, fs::perm_options::add, fel);
-    fs::remove_all(mapp);
-    fs::create_directories(mapp);
-    läggNedAllt(mapp);
+    läggNedAlltIgen(mapp);
     const auto före = allaFiler(mapp);
     struct stat förut {};
     ::stat((mapp / fil).c_str(), &förut);

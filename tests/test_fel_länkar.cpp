@@ -28,14 +28,7 @@ class Länkar : public ::testing::Test {
   // "slut: " and the text a start ends with, or "startade" and the union
   // percent read.
   static std::string starta(const fs::path& mapp) {
-    Testplattform plattform;
-    Program p(plattform, mapp);
-    try {
-      p.starta();
-    } catch (const Programslut& fel) {
-      return std::string("slut: ") + fel.what();
-    }
-    return "startade " + allmäntFormat(p.fack.FackProcent);
+    return startaOchBerätta(mapp, [](Program& p) { return "startade " + allmäntFormat(p.fack.FackProcent); });
   }
 
   // Starts with a plain Fack.lvi, lets `byt` put a link in its place and
@@ -76,9 +69,7 @@ TEST_F(Länkar, EnLänkFöljsBaraOmDenÄrAnvändarensEllerMappägarens) {
   for (const auto& f : fall) {
     for (bool viaSparande : {true, false}) {
       SCOPED_TRACE(std::string(f.namn) + (viaSparande ? ", sparande" : ", läsning"));
-      fs::remove_all(mapp);
-      fs::create_directories(mapp);
-      läggNedAllt(mapp);
+      läggNedAlltIgen(mapp);
       skrivFil(utanför, hemligt);
       ::chmod(utanför.c_str(), 0600);
       ASSERT_EQ(::chown(mapp.c_str(), f.mappägare, f.mappägare), 0);
@@ -120,9 +111,7 @@ TEST_F(Länkar, EnObehörigFöljerBaraSinaEgnaLänkar) {
   const Fall fall[] = {{"rotens länk", Root, false}, {"egen länk", Obehörig, true}};
   for (const auto& f : fall) {
     SCOPED_TRACE(f.namn);
-    fs::remove_all(mapp);
-    fs::create_directories(mapp);
-    läggNedAllt(mapp);
+    läggNedAlltIgen(mapp);
     skrivFil(annan / "fack", kodaFack({2, 30, 175}));
     överlåt(annan);
     överlåt(mapp);
@@ -156,9 +145,7 @@ TEST_F(Länkar, EnLänkTillEnhetEllerFifoVägrasOchNodenLämnasKvar) {
   for (const auto& f : fall) {
     for (bool viaSparande : {true, false}) {
       SCOPED_TRACE(std::string(f.namn) + (viaSparande ? ", sparande" : ", läsning"));
-      fs::remove_all(mapp);
-      fs::create_directories(mapp);
-      läggNedAllt(mapp);
+      läggNedAlltIgen(mapp);
       const fs::path nod = annan / f.namn;
       fs::remove(nod);
       ASSERT_EQ(::mknod(nod.c_str(), f.typ | 0666, f.typ == S_IFCHR ? makedev(1, 3) : 0), 0);
