@@ -1,6 +1,7 @@
 // The headless front-end's contract, tested against the real program.
 #include <sys/wait.h>
 
+#include <cfloat>
 #include <cstdio>
 #include <sstream>
 
@@ -194,6 +195,38 @@ TEST_F(Kommandorad, AvslutaAvslutarUtanUtskrift) {
   auto k = körIMappen({"mnuAvsluta", "txtKarens=1"});
   EXPECT_EQ(k.status, 0);
   EXPECT_EQ(k.ut, "");
+}
+
+// Amounts near the largest single from a damaged file: the statistics'
+// bars print as coordinates inside the window, never a wrapped integer.
+TEST_F(Kommandorad, StatistikensStaplarFrånOrimligaBeloppHållerSigIFönstret) {
+  skrivFil(mapp / "Fack.lvi", kodaFack({1.5f, 30, 175}));
+  AvGruppPost plats;
+  plats.Befattning[1] = fastBredd("Montör", AvTextbredd);
+  plats.Lön[0] = FLT_MAX;
+  auto av = kodaAvGrupp(plats);
+  av.resize(3 * AvPostlängd, 0);
+  skrivFil(mapp / "Avgrupp.lvi", av);
+  AttPost att;
+  att.AttText[0] = fastBredd("1 år", AttTextbredd);
+  att.AttBelopp[0] = -FLT_MAX / 2;
+  skrivFil(mapp / "Att.lvi", kodaAtt(att));
+  auto k = körIMappen({"cboAV=0", "cboAtt=0", "UpDownSkatt=30", "chkFack=1", "mnuStatistik"}, true);
+  ASSERT_EQ(k.status, 0) << k.fel;
+  int staplar = 0;
+  for (const auto& rad : k.rader()) {
+    if (rad.rfind("frmStatistik.Line", 0) != 0 || rad.find(",visible") == std::string::npos) continue;
+    ++staplar;
+    std::istringstream in(rad.substr(rad.find('=') + 1));
+    for (int i = 0; i < 4; ++i) {
+      long v = -1;
+      char komma = 0;
+      in >> v >> komma;
+      EXPECT_GE(v, 0) << rad;
+      EXPECT_LE(v, 6780) << rad;
+    }
+  }
+  EXPECT_GT(staplar, 0) << k.ut;
 }
 
 TEST_F(Kommandorad, EnOläsbarMappAvslutarMedStatusEtt) {
