@@ -6,4 +6,5 @@ set(LONVIMRA_FUZZ_TARGETS
   fuzz_taltext
   fuzz_avgrupp fuzz_att fuzz_resultat fuzz_overtid fuzz_fack fuzz_sjuk
   fuzz_skript)
-set(LONVIMRA_FUZZ_EXTRA_fuzz_skript ${PROJECT_SOURCE_DIR}/src/cli/Skript.cpp)
+set(LONVIMRA_FUZZ_EXTRA_fuzz_skript ${PROJECT_SOURCE_DIR}/src/cli/Skript.cpp
+  ${PROJECT_SOURCE_DIR}/src/cli/Synligtext.cpp)

@@ -10,6 +10,8 @@
 
 #include "cli/Konsolplattform.h"
 #include "cli/Skript.h"
+#include "cli/Synligtext.h"
+#include "common/mappregler.h"
 #include "common/postfil.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
@@ -44,9 +46,11 @@ int main(int argc, char** argv) {
     if (!åtgärder.empty() || arg.rfind("--", 0) != 0) {
       åtgärder.push_back(arg);
     } else if (arg == "--dir") {
-      if (++i >= argc) return användningsfel("--dir needs a folder");
+      // An empty folder name would quietly mean the program's own folder.
+      if (++i >= argc || !*argv[i]) return användningsfel("--dir needs a folder");
       mapp = argv[i];
     } else if (arg.rfind("--dir=", 0) == 0) {
+      if (arg.size() == 6) return användningsfel("--dir needs a folder");
       mapp = arg.substr(6);
     } else if (arg == "--pdf") {
       if (++i >= argc || !*argv[i]) return användningsfel("--pdf needs a file");
@@ -60,27 +64,42 @@ int main(int argc, char** argv) {
       std::fputs(Användning, stdout);
       return 0;
     } else {
-      return användningsfel("unknown option " + arg);
+      return användningsfel("unknown option " + synlig(arg));
     }
   }
-  if (mapp.empty()) {
-    mapp = inställningsmapp(programmapp());
-  } else {
-    std::error_code fel;
-    std::filesystem::create_directories(mapp, fel);
+  Konsolplattform plattform(stdout);
+  try {
+    if (mapp.empty()) {
+      mapp = inställningsmapp(programmapp());
+    } else if (int fel = skapaMappar(mapp)) {
+      throw Programslut(mapp.string() + ": " + systemtext(fel));
+    }
+  } catch (const Programslut& fel) {
+    plattform.meddelande(Ikon::Kritisk, Programtitel, fel.what());
+    return 1;
   }
 
-  Konsolplattform plattform(stdout);
+  // A PDF that was asked for and not written fails the run, whatever the
+  // program goes on to do.
+  bool pdfMisslyckades = false;
 #ifdef LONVIMRA_PDF
   // Qt comes up only for a run that asked for the PDF, and then offscreen.
   std::optional<Pdfmiljö> pdfmiljö;
   if (!pdf.empty()) {
     pdfmiljö.emplace();
-    plattform.konsolskrivare().sidslut = [&pdf](const Sida& sida) {
-      auto fel = sparaPdf(sida, pdf);
+    plattform.konsolskrivare().sidslut = [&pdf, &pdfMisslyckades](const Sida& sida) {
+      // Only a regular file or a new name: a FIFO would hold the run up for
+      // a reader that may never come, and a device is no document.
+      Filmål mål;
+      std::string fel;
+      if (int e = säkertMål(pdf, mål))
+        fel = systemtext(e);
+      else
+        fel = sparaPdf(sida, pdf);
       if (fel.empty()) return true;
+      pdfMisslyckades = true;
       std::fflush(stdout);
-      std::fprintf(stderr, "lonvimra-calc: %s: %s\n", pdf.c_str(), fel.c_str());
+      std::fprintf(stderr, "lonvimra-calc: %s: %s\n", synlig(pdf.string()).c_str(), synlig(fel).c_str());
       return false;
     };
   }
@@ -94,7 +113,7 @@ int main(int argc, char** argv) {
       if (p.avslutat()) break;
       utförÅtgärd(p, åtgärd);
     }
-    if (p.avslutat()) return 0;
+    if (p.avslutat()) return pdfMisslyckades ? 1 : 0;
     if (allt) {
       for (auto* f : p.allaFormulär())
         if (f->laddad()) skrivTillstånd(stdout, *f, true);
@@ -103,7 +122,7 @@ int main(int argc, char** argv) {
     }
   } catch (const Skriptfel& fel) {
     std::fflush(stdout);
-    std::fprintf(stderr, "lonvimra-calc: %s\n", fel.what());
+    std::fprintf(stderr, "lonvimra-calc: %s\n", synlig(fel.what()).c_str());
     return 2;
   } catch (const Programslut& fel) {
     plattform.meddelande(Ikon::Kritisk, Programtitel, fel.what());
@@ -112,5 +131,5 @@ int main(int argc, char** argv) {
     plattform.meddelande(Ikon::Kritisk, Programtitel, fel.what());
     return 1;
   }
-  return 0;
+  return pdfMisslyckades ? 1 : 0;
 }

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/tal.h"
 #include "qt/Pilpar.h"
 #include "qt/Qtplattform.h"
 #include "startup/Program.h"
@@ -30,7 +31,7 @@ namespace {
 
 // The windows were designed in twips; 15 to a pixel at the dialog font's
 // 96 dots per inch. Qt's high-DPI scaling takes it from there.
-int px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int px(double twips) { return heltalInomGränser(twips / 15.0); }
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
