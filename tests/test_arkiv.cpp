@@ -471,3 +471,34 @@ TEST_F(ArkivTest, LonvimraCalcVägrarMedStatusEttOchEnRad) {
 
 }  // namespace
 }  // namespace lönvimra::test
+
+namespace lönvimra::test {
+namespace {
+
+// Within each menu, and among the top-level menus, no two items share an
+// access key, the archive's new items included.
+TEST(Arkivmenyer, ÅtkomsttangenternaKrockarInteInomNågonMeny) {
+  std::map<std::string, std::map<std::string, std::string>> perMeny;  // menu -> key -> item
+  int nya = 0;
+  for (const auto& d : FrmLön4::deklaration().kontroller) {
+    if (d.slag != Slag::Meny) continue;
+    const auto och = d.text.find('&');
+    if (och == std::string::npos || och + 1 >= d.text.size()) continue;
+    // The letter after the ampersand, which may be two bytes (å, ä, ö).
+    const std::size_t längd = (static_cast<unsigned char>(d.text[och + 1]) & 0x80) ? 2 : 1;
+    std::string tangent = d.text.substr(och + 1, längd);
+    for (auto [stor, liten] : {std::pair{"Å", "å"}, {"Ä", "ä"}, {"Ö", "ö"}})
+      if (tangent == stor) tangent = liten;
+    if (längd == 1) tangent[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(tangent[0])));
+    auto [plats, ny] = perMeny[d.behållare].emplace(tangent, d.namn);
+    EXPECT_TRUE(ny) << d.namn << " and " << plats->second << " share the key " << tangent;
+    if (d.namn == "mnuSparaMånad" || d.namn == "mnuÖppnaMånad" || d.namn == "mnuÅret") ++nya;
+  }
+  EXPECT_EQ(nya, 3);
+  EXPECT_EQ(perMeny["mnuArkiv"].at("m"), "mnuSparaMånad");
+  EXPECT_EQ(perMeny["mnuArkiv"].at("p"), "mnuÖppnaMånad");
+  EXPECT_EQ(perMeny["mnuVisa"].at("r"), "mnuÅret");
+}
+
+}  // namespace
+}  // namespace lönvimra::test

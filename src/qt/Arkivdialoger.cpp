@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "qt/Fönster.h"
@@ -118,7 +119,12 @@ void Arkivdialoger::visaÅret(int år) {
 }
 
 void Arkivdialoger::arkivetÄndrat() {
-  if (årsfönster_ && årsfönster_->isVisible()) årsfönster_->läsOm();
+  // Later, not now: the change may come from the table's own editor, which
+  // must be done with its cell before the table is read again.
+  if (årsfönster_ && årsfönster_->isVisible())
+    QTimer::singleShot(0, årsfönster_, [f = årsfönster_] {
+      if (f) f->läsOm();
+    });
 }
 
 }  // namespace lönvimra

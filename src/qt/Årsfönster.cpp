@@ -62,8 +62,9 @@ QPushButton* knapp(const char* text, const char* namn, QWidget* förälder) {
   tabell_->setModel(modell_);
   tabell_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabell_->setSelectionMode(QAbstractItemView::SingleSelection);
-  tabell_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::AnyKeyPressed);
+  // F2 or a double click edits; typing straight into a cell would take the
+  // window's Alt shortcuts away while the table has the focus.
+  tabell_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
   tabell_->setTabKeyNavigation(false);
   tabell_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   tabell_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -77,7 +78,7 @@ QPushButton* knapp(const char* text, const char* namn, QWidget* förälder) {
   ingående_->setObjectName(QStringLiteral("txtIngående"));
   ingående_->setMaximumWidth(80);
   ingående_->setAlignment(Qt::AlignRight);
-  auto* ingåendeText = new QLabel(QStringLiteral("&Kompsaldo från förra året (timmar):"), this);
+  auto* ingåendeText = new QLabel(QStringLiteral("Kompsaldo från förra å&ret (timmar):"), this);
   ingåendeText->setBuddy(ingående_);
   connect(ingående_, &QLineEdit::editingFinished, this, [this] { sättIngående(); });
   auto* mitten = new QHBoxLayout;
