@@ -40,6 +40,7 @@ std::optional<Månad> Arkivdialoger::frågaMånad(const std::string& titel, Mån
   QDialog d(plattform_.ägare());
   d.setObjectName(QStringLiteral("frågaMånad"));
   d.setWindowTitle(qs(titel));
+  d.setMinimumWidth(300);  // room for the whole title
   auto* år = new QSpinBox(&d);
   år->setObjectName(QStringLiteral("år"));
   år->setRange(1, 9999);
