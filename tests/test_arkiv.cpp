@@ -502,3 +502,50 @@ TEST(Arkivmenyer, ÅtkomsttangenternaKrockarInteInomNågonMeny) {
 
 }  // namespace
 }  // namespace lönvimra::test
+
+namespace lönvimra::test {
+namespace {
+
+// The year's table on the printer, in columns that line up; a printer that
+// fails or is missing gets the report's message.
+TEST_F(ArkivTest, ÅretSkrivsUtIKolumnerOchEnMisslyckadUtskriftSägs) {
+  struct Fall {
+    const char* namn;
+    bool harSkrivare, lyckas;
+    bool meddelande;
+  };
+  const Fall fall[] = {{"skrivaren tar sidan", true, true, false},
+                       {"skrivaren vägrar", true, false, true},
+                       {"ingen skrivare", false, true, true}};
+  starta();
+  gör({{"cboAV", "0"}, {"UpDownSkatt", "30"}, {"txtVardKomp", "3"}});
+  p->arkiv.sparaMånad({2026, 4});
+  const std::string netto = huvud("lblNettoAllt").text();
+  for (const auto& f : fall) {
+    plattform.skrivaren = Testskrivare{};
+    plattform.skrivaren.lyckas = f.lyckas;
+    plattform.harSkrivare = f.harSkrivare;
+    plattform.meddelanden.clear();
+    p->arkiv.skrivUt(2026);
+    ASSERT_EQ(plattform.meddelanden.size(), f.meddelande ? 1u : 0u) << f.namn;
+    if (f.meddelande) {
+      EXPECT_EQ(plattform.meddelanden[0].titel, "Går ej att skriva ut") << f.namn;
+    }
+    if (!f.harSkrivare) continue;
+    const auto& r = plattform.skrivaren.rader;
+    ASSERT_GE(r.size(), 18u) << f.namn;
+    EXPECT_EQ(r[0], "Året 2026");
+    EXPECT_EQ(plattform.skrivaren.teckensnitt, "Courier New");
+    // Every row as wide as the heading, counted in characters.
+    auto tecken = [](const std::string& s) {
+      return std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    };
+    const auto bredd = tecken(r[2]);
+    for (std::size_t i = 3; i < 3 + 14; ++i) EXPECT_EQ(tecken(r[i]), bredd) << f.namn << ": " << r[i];
+    EXPECT_EQ(r[7].rfind("april", 0), 0u) << r[7];
+    EXPECT_NE(r[7].find(" " + netto + " "), std::string::npos) << r[7];
+  }
+}
+
+}  // namespace
+}  // namespace lönvimra::test

@@ -1,6 +1,7 @@
 #include "arkiv/ModulArkiv.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 
 #include "arkiv/Årscsv.h"
@@ -228,25 +229,28 @@ void ModulArkiv::skrivUt(int år) {
   auto& plattform = p_.plattform();
   if (Skrivare* s = plattform.skrivare()) {
     // Ten columns of figures need a smaller type than the report's to fit
-    // across the page.
-    constexpr std::size_t Månadsbredd = 10, Bredd = 11;
-    s->sättStorlek(7.5);
+    // across the page; a column is as wide as its heading or its figures.
+    constexpr std::size_t Månadsbredd = 10, Sifferbredd = 11;
+    std::array<std::size_t, AntalÅrskolumner> bredd{};
+    std::size_t hela = Månadsbredd;
+    for (int k = 0; k < AntalÅrskolumner; ++k) hela += bredd[k] = std::max(Sifferbredd, tecken(Årsrubriker[k]) + 1);
+    s->sättStorlek(7);
     s->sättTeckensnitt("Courier New");
     s->sättX(700);
     s->sättY(1000);
     s->skrivRad("Året " + std::to_string(år));
     s->skrivRad(" ");
     std::string rubrik = vänsterställd("Månad", Månadsbredd);
-    for (const char* r : Årsrubriker) rubrik += högerställd(r, Bredd);
+    for (int k = 0; k < AntalÅrskolumner; ++k) rubrik += högerställd(Årsrubriker[k], bredd[k]);
     s->skrivRad(rubrik);
-    s->skrivRad(std::string(Månadsbredd + Bredd * AntalÅrskolumner, '-'));
+    s->skrivRad(std::string(hela, '-'));
     auto rad = [&](const std::string& först, const Årsrad& r) {
       std::string text = vänsterställd(först, Månadsbredd);
-      for (int k = 0; k < AntalÅrskolumner; ++k) text += högerställd(t->cell(r, static_cast<Årskolumn>(k)), Bredd);
+      for (int k = 0; k < AntalÅrskolumner; ++k) text += högerställd(t->cell(r, static_cast<Årskolumn>(k)), bredd[k]);
       s->skrivRad(text);
     };
     for (const auto& r : t->rader) rad(månadensNamn(r.månad), r);
-    s->skrivRad(std::string(Månadsbredd + Bredd * AntalÅrskolumner, '-'));
+    s->skrivRad(std::string(hela, '-'));
     rad("Summa", t->summa);
     s->skrivRad(" ");
     s->skrivRad("Kompsaldo från förra året " + allmäntFormat(singel(t->ingående)));
