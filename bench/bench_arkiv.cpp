@@ -8,6 +8,7 @@
 #include <random>
 
 #include "arkiv/Årstabell.h"
+#include "benchmiljö.h"
 #include "qt/Arkivdialoger.h"
 #include "qt/Qtplattform.h"
 #include "settings/ModulFack.h"
@@ -17,25 +18,12 @@ using namespace lönvimra;
 
 namespace {
 
-class Tyst : public Plattform {
- public:
-  void meddelande(Ikon, const std::string&, const std::string&) override {}
-  Skrivare* skrivare() override { return nullptr; }
-  std::string hittaProgram(const std::filesystem::path&) override { return {}; }
-  bool startaProgram(const std::string&, const std::string&) override { return false; }
-};
-
 // A settings folder with an hour factor and an archive of 30 years, each
 // month saved from a filled-in main window.
 std::filesystem::path trettioÅr() {
   static std::filesystem::path mapp;
   if (!mapp.empty()) return mapp;
-  mapp = std::filesystem::temp_directory_path() / ("lonvimra-bench-arkiv-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(mapp);
-  auto bytes = kodaFack({1.5f, 30, 175});
-  FILE* f = std::fopen((mapp / "Fack.lvi").c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
+  mapp = mappMedTimfaktor();
   Tyst tyst;
   Program p(tyst, mapp);
   p.starta();
