@@ -88,9 +88,11 @@ int Arkivval::föreÅtgärder(Program& p) const {
     if (!spara_.empty()) spara = månad("--save-month", spara_);
     if (!år_.empty() && (!läsMånad(år_ + "-01"))) throw Vägran{"--year: '" + år_ + "' is no year; write it as YYYY"};
 
-    for (const auto& [m, timmar] : uttag) p.arkiv.arkiv().sättKompUttag(m, timmar);
-    if (öppna && !p.arkiv.öppnaMånad(*öppna))
+    // A refused run changes nothing, so the month is looked for first.
+    if (öppna && !p.arkiv.arkiv().finns(*öppna))
       throw Vägran{"no month " + öppna_ + " is saved in " + p.arkiv.arkiv().fil().string()};
+    for (const auto& [m, timmar] : uttag) p.arkiv.arkiv().sättKompUttag(m, timmar);
+    if (öppna) p.arkiv.öppnaMånad(*öppna);
     return 0;
   });
 }

@@ -41,9 +41,7 @@ class Året : public GuiFixtur {
  protected:
   void SetUp() override {
     GuiFixtur::SetUp();
-    läggUppInställningar();
-    starta();
-    ASSERT_TRUE(meddelanden.empty());
+    startaMedInställningar();
   }
 
   // Saves the main window's month through the menu, choosing the month in
