@@ -536,6 +536,8 @@ TEST_F(ArkivTest, ÅretSkrivsUtIKolumnerOchEnMisslyckadUtskriftSägs) {
     ASSERT_GE(r.size(), 18u) << f.namn;
     EXPECT_EQ(r[0], "Året 2026");
     EXPECT_EQ(plattform.skrivaren.teckensnitt, "Courier New");
+    // Every line at the margin, not only the first.
+    for (int x : plattform.skrivaren.xLägen) EXPECT_EQ(x, 700) << f.namn;
     // Every row as wide as the heading, counted in characters.
     auto tecken = [](const std::string& s) {
       return std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; });

@@ -236,24 +236,28 @@ void ModulArkiv::skrivUt(int år) {
     for (int k = 0; k < AntalÅrskolumner; ++k) hela += bredd[k] = std::max(Sifferbredd, tecken(Årsrubriker[k]) + 1);
     s->sättStorlek(7);
     s->sättTeckensnitt("Courier New");
-    s->sättX(700);
     s->sättY(1000);
-    s->skrivRad("Året " + std::to_string(år));
-    s->skrivRad(" ");
+    // Each line starts at the margin; a printed line returns to the edge.
+    auto skriv = [s](const std::string& text) {
+      s->sättX(700);
+      s->skrivRad(text);
+    };
+    skriv("Året " + std::to_string(år));
+    skriv(" ");
     std::string rubrik = vänsterställd("Månad", Månadsbredd);
     for (int k = 0; k < AntalÅrskolumner; ++k) rubrik += högerställd(Årsrubriker[k], bredd[k]);
-    s->skrivRad(rubrik);
-    s->skrivRad(std::string(hela, '-'));
+    skriv(rubrik);
+    skriv(std::string(hela, '-'));
     auto rad = [&](const std::string& först, const Årsrad& r) {
       std::string text = vänsterställd(först, Månadsbredd);
       for (int k = 0; k < AntalÅrskolumner; ++k) text += högerställd(t->cell(r, static_cast<Årskolumn>(k)), bredd[k]);
-      s->skrivRad(text);
+      skriv(text);
     };
     for (const auto& r : t->rader) rad(månadensNamn(r.månad), r);
-    s->skrivRad(std::string(hela, '-'));
+    skriv(std::string(hela, '-'));
     rad("Summa", t->summa);
-    s->skrivRad(" ");
-    s->skrivRad("Kompsaldo från förra året " + allmäntFormat(singel(t->ingående)));
+    skriv(" ");
+    skriv("Kompsaldo från förra året " + allmäntFormat(singel(t->ingående)));
     if (s->avsluta()) return;
   }
   plattform.meddelande(Ikon::Utrop, "Går ej att skriva ut",
