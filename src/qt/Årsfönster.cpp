@@ -114,6 +114,8 @@ QPushButton* knapp(const char* text, const char* namn, QWidget* förälder) {
   connect(stäng, &QPushButton::clicked, this, [this] { close(); });
   connect(tabell_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { knappar(); });
   resize(760, 600);
+  // The months are what the worker came for; the keys work on them first.
+  tabell_->setFocus();
 }
 
 void Årsfönster::visaÅr(int år) {
