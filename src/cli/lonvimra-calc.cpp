@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Arkivval.h"
 #include "cli/Konsolplattform.h"
 #include "cli/Skript.h"
 #include "cli/Synligtext.h"
@@ -30,7 +31,7 @@ constexpr const char* Användning =
     "  --pdf FILE also writes each printed page to FILE as a PDF.\n";
 
 int användningsfel(const std::string& text) {
-  std::fprintf(stderr, "lonvimra-calc: %s\n%s", text.c_str(), Användning);
+  std::fprintf(stderr, "lonvimra-calc: %s\n%s%s", text.c_str(), Användning, Arkivval::Hjälp);
   return 2;
 }
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   std::filesystem::path mapp;
   std::filesystem::path pdf;
   bool allt = false;
+  Arkivval arkivval;
   std::vector<std::string> åtgärder;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -60,8 +62,11 @@ int main(int argc, char** argv) {
       pdf = arg.substr(6);
     } else if (arg == "--all") {
       allt = true;
+    } else if (arkivval.ta(i, argc, argv)) {
+      if (!arkivval.användningsfel.empty()) return användningsfel(arkivval.användningsfel);
     } else if (arg == "--help") {
       std::fputs(Användning, stdout);
+      std::fputs(Arkivval::Hjälp, stdout);
       return 0;
     } else {
       return användningsfel("unknown option " + synlig(arg));
@@ -109,11 +114,15 @@ int main(int argc, char** argv) {
   Program p(plattform, mapp);
   try {
     p.starta();
+    if (!p.avslutat())
+      if (int status = arkivval.föreÅtgärder(p)) return status;
     for (const auto& åtgärd : åtgärder) {
       if (p.avslutat()) break;
       utförÅtgärd(p, åtgärd);
     }
     if (p.avslutat()) return pdfMisslyckades ? 1 : 0;
+    if (int status = arkivval.efterÅtgärder(p, stdout); status >= 0)
+      return status != 0 ? status : pdfMisslyckades ? 1 : 0;
     if (allt) {
       for (auto* f : p.allaFormulär())
         if (f->laddad()) skrivTillstånd(stdout, *f, true);

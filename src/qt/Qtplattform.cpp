@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <exception>
 
+#include "qt/Arkivdialoger.h"
 #include "qt/Fönster.h"
 #include "qt/Skrivbordsprogram.h"
 #include "sida/Utskrift.h"
@@ -26,6 +27,12 @@ bool Qtskrivare::avsluta() {
 
 Qtplattform::Qtplattform() = default;
 Qtplattform::~Qtplattform() = default;
+
+void Qtplattform::koppla(Program& p) {
+  program_ = &p;
+  arkivdialoger_ = std::make_unique<Arkivdialoger>(*this, p);
+  p.arkiv.sättDialog(arkivdialoger_.get());
+}
 
 void Qtplattform::kör(const std::function<void()>& steg) {
   if (slut_) return;

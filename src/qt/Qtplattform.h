@@ -16,6 +16,7 @@ namespace lönvimra {
 
 class Program;
 class Fönster;
+class Arkivdialoger;
 
 // The printer the core prints on: it keeps the page it was told, sends it to
 // the default printer when the document ends, and holds on to a page that
@@ -45,7 +46,7 @@ class Qtplattform : public Plattform {
   ~Qtplattform() override;
 
   // Binds the platform to its program; must come before the program starts.
-  void koppla(Program& p) { program_ = &p; }
+  void koppla(Program& p);
 
   // Runs a step of the core on behalf of the user. When the core ends the
   // program on an error, its message is shown and the event loop is left
@@ -59,6 +60,8 @@ class Qtplattform : public Plattform {
   // The window that owns dialogs: the program's active window when shown.
   QWidget* ägare() const;
   Qtskrivare& qtskrivare() { return skrivaren_; }
+  // The month archive's dialogs and year window.
+  Arkivdialoger& arkivdialoger() { return *arkivdialoger_; }
 
   void meddelande(Ikon ikon, const std::string& titel, const std::string& text) override;
   Skrivare* skrivare() override;
@@ -81,6 +84,7 @@ class Qtplattform : public Plattform {
   int slutstatus_ = 0;
   int djup_ = 0;  // how many of kör's steps are running, one inside another
   Qtskrivare skrivaren_;
+  std::unique_ptr<Arkivdialoger> arkivdialoger_;
 };
 
 }  // namespace lönvimra

@@ -15,6 +15,7 @@ Program::Program(Plattform& plattform, std::filesystem::path mapp)
       sjuk(*this),
       räkna(*this),
       statistik(*this),
+      arkiv(*this),
       frmLön4(*this),
       frmÄndraNivå(*this),
       ÄndraATT(*this),

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
 #include "settings/ModulAvGrupp.h"
 #include "settings/ModulFack.h"
@@ -55,6 +56,8 @@ class Program {
   // The calculation and the statistics.
   ModulRäkna räkna;
   ModulStatistik statistik;
+  // The month archive; it opens its database only when used.
+  ModulArkiv arkiv;
 
   // The windows.
   FrmLön4 frmLön4;

@@ -65,6 +65,12 @@ void GuiFixtur::starta() {
   QApplication::processEvents();
 }
 
+void GuiFixtur::startaMedInställningar() {
+  läggUppInställningar();
+  starta();
+  ASSERT_TRUE(meddelanden.empty());
+}
+
 void GuiFixtur::skrivFack(float procent, float vvk, float timfaktor) {
   std::ofstream ut(mapp / "Fack.lvi", std::ios::binary);
   for (float v : {procent, vvk, timfaktor}) {

@@ -42,6 +42,8 @@ class GuiFixtur : public ::testing::Test {
 
   // Starts the program on the folder as it stands.
   void starta();
+  // Lays down the whole set of settings and starts on them, quietly.
+  void startaMedInställningar();
   // Writes a Fack.lvi with a non-zero hour factor, so that start-up shows no message.
   void skrivFack(float procent, float vvk, float timfaktor);
 

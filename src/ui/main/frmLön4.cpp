@@ -67,6 +67,11 @@ FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()) {
   påKlick("mnuSjuklön", [this](Kontroll&) { mnuSjuklön_Click(); });
   påKlick("mnuÖvertid", [this](Kontroll&) { mnuÖvertid_Click(); });
 
+  // The month archive's items; their handling is the archive module's own.
+  påKlick("mnuSparaMånad", [this](Kontroll&) { program().arkiv.mnuSparaMånad_Click(); });
+  påKlick("mnuÖppnaMånad", [this](Kontroll&) { program().arkiv.mnuÖppnaMånad_Click(); });
+  påKlick("mnuÅret", [this](Kontroll&) { program().arkiv.mnuÅret_Click(); });
+
   påKlick("cmdI", [this](Kontroll&) { cmdI_Click(program()); });
   påKlick("mnuTimlön", [this](Kontroll&) { mnuTimlön_Click(program()); });
   påKlick("mnuInformationÖvertid", [this](Kontroll&) { mnuInformationÖvertid_Click(program()); });
