@@ -77,6 +77,10 @@ const Obrukbart Obrukbara[] = {
        skrivFil(f, bytes);
      },
      "skadat"},
+    // A device behind the name is no archive, and SQLite never opens it.
+    {"LankTillEnhet",
+     [](ArkivTest&, const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/null", f); },
+     "kan inte öppnas ("},
 };
 
 void PrintTo(const Obrukbart& f, std::ostream* ut) { *ut << f.namn; }
