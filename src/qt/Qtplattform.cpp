@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "qt/Fönster.h"
+#include "qt/Fönsterplacering.h"
 #include "qt/Skrivbordsprogram.h"
 #include "sida/Utskrift.h"
 #include "startup/Program.h"
@@ -24,8 +25,21 @@ bool Qtskrivare::avsluta() {
   return false;
 }
 
-Qtplattform::Qtplattform() = default;
-Qtplattform::~Qtplattform() = default;
+Qtplattform::Qtplattform() {
+  // The core keeps where the focus is, to decide where it goes next.
+  fokusbyte_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* nu) {
+    if (nu && !slut_)
+      if (auto* f = dynamic_cast<Fönster*>(nu->window())) f->fokusFick(nu);
+  });
+}
+
+Qtplattform::~Qtplattform() {
+  // Windows going away move the focus and end edits; none of it may reach
+  // a program that is gone.
+  QObject::disconnect(fokusbyte_);
+  slut_ = true;
+  fönster_.clear();
+}
 
 void Qtplattform::kör(const std::function<void()>& steg) {
   if (slut_) return;
@@ -130,9 +144,32 @@ void Qtplattform::formulärÄndrat(Formulär& f) {
     w = fönster_.emplace(&f, std::make_unique<Fönster>(*this, f, förälder)).first->second.get();
   }
   w->visaAllt();
+  if (!w->isVisible()) placera(f, *w);
   w->show();
+  formulärFramåt(f);
+}
+
+void Qtplattform::formulärFramåt(Formulär& f) {
+  Fönster* w = fönster(f);
+  if (!w || !w->isVisible()) return;
+  w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   w->raise();
   w->activateWindow();
+}
+
+void Qtplattform::placera(Formulär& f, Fönster& w) {
+  Fönster* huvud = fönster(program_->frmLön4);
+  if (&f != &program_->frmLön4) {
+    if (huvud) placeraBredvid(w, *huvud, false);
+    return;
+  }
+  // The main window opens beside a window that is already open (the fee
+  // editor at the first start), to its left.
+  for (auto* annan : program_->allaFormulär())
+    if (auto* a = fönster(*annan); a && a != &w && a->isVisible()) {
+      placeraBredvid(w, *a, true);
+      return;
+    }
 }
 
 void Qtplattform::kontrollÄndrad(Kontroll& k) {

@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "qt/Qtplattform.h"
+#include "qt/Språk.h"
 #include "qt/Utseende.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("lonvimra"));
   tillämpaUtseende();
+  talaSvenska();
 
   Qtplattform plattform;
   Program program(plattform, inställningsmapp(programmapp()));
