@@ -502,7 +502,12 @@ void Fönster::visaAllt() {
 }
 
 void Fönster::sättFokus(Kontroll& k) {
-  if (auto* w = widget(k)) w->setFocus();
+  auto* w = widget(k);
+  if (!w) return;
+  w->setFocus();
+  // What the user types next replaces what the box holds, as when he tabs
+  // into it: a rate of 45 typed into a box holding 50 must not read 5045.
+  if (auto* t = qobject_cast<QLineEdit*>(w)) t->selectAll();
 }
 
 void Fönster::fokusFick(QWidget* w) {

@@ -54,6 +54,7 @@ void Qtplattform::kör(const std::function<void()>& steg) {
     return;
   }
   --djup_;
+  if (djup_ == 0 && !slut_) aktiveraFramåt();
   // The core has said by now that the page was not printed; the offer
   // follows its message, and only once the outermost step is over, not from
   // a window activation that ran while the message box was open.
@@ -145,6 +146,10 @@ void Qtplattform::formulärÄndrat(Formulär& f) {
   }
   w->visaAllt();
   if (!w->isVisible()) placera(f, *w);
+  // Which window ends up active is the core's to say, once its step is
+  // over; a window manager that gives every new window the focus would
+  // otherwise hand it to the last one opened.
+  w->setAttribute(Qt::WA_ShowWithoutActivating);
   w->show();
   formulärFramåt(f);
 }
@@ -153,6 +158,15 @@ void Qtplattform::formulärFramåt(Formulär& f) {
   Fönster* w = fönster(f);
   if (!w || !w->isVisible()) return;
   w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  w->raise();
+  framåt_ = &f;
+  if (djup_ == 0) aktiveraFramåt();
+}
+
+void Qtplattform::aktiveraFramåt() {
+  const Formulär* f = std::exchange(framåt_, nullptr);
+  Fönster* w = f ? fönster(*f) : nullptr;
+  if (!w || !w->isVisible()) return;
   w->raise();
   w->activateWindow();
 }

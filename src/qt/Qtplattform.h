@@ -78,6 +78,8 @@ class Qtplattform : public Plattform {
   void erbjudPdf(const Sida& sida);
   // Places a window that is about to open beside the one it belongs with.
   void placera(Formulär& f, Fönster& w);
+  // Activates the window the core brought forward last, if any.
+  void aktiveraFramåt();
 
   Program* program_ = nullptr;
   std::map<const Formulär*, std::unique_ptr<Fönster>> fönster_;
@@ -86,6 +88,7 @@ class Qtplattform : public Plattform {
   int djup_ = 0;  // how many of kör's steps are running, one inside another
   Qtskrivare skrivaren_;
   QMetaObject::Connection fokusbyte_;
+  const Formulär* framåt_ = nullptr;  // to be activated when the core's step is over
 };
 
 }  // namespace lönvimra
