@@ -4,8 +4,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -106,12 +105,11 @@ void Pilpar::resizeEvent(QResizeEvent*) {
 
 void Pilpar::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;
-  QStylePainter m(this);
-  QStyleOptionFocusRect val;
-  val.initFrom(this);
-  val.backgroundColor = palette().color(QPalette::Window);
-  val.state |= QStyle::State_KeyboardFocusChange;  // a click gives the focus a mark too
-  m.drawPrimitive(QStyle::PE_FrameFocusRect, val);
+  // A plain line in the selection colour: the style's own focus frame is
+  // too faint around two small buttons.
+  QPainter m(this);
+  m.setPen(QPen(palette().color(QPalette::Highlight), Fokusram));
+  m.drawRect(QRectF(rect()).adjusted(Fokusram / 2.0, Fokusram / 2.0, -Fokusram / 2.0, -Fokusram / 2.0));
 }
 
 void Pilpar::focusInEvent(QFocusEvent* e) {
