@@ -59,10 +59,10 @@ class Formulär {
   bool stegaFlik(int steg);
 
   // Events as the user or the program raise them.
-  void klick(Kontroll& k);    // button, menu item, check box, option button, combo box
-  void ändring(Kontroll& k);  // text box, up-down control
+  void klick(Kontroll& k);           // button, menu item, check box, option button, combo box
+  void ändring(Kontroll& k);         // text box, up-down control
   void redigeringKlar(Kontroll& k);  // the user finished an edit of a text box
-  void stängViaTitelrad();    // the close box of the window frame
+  void stängViaTitelrad();           // the close box of the window frame
   // The Escape key: a secondary window closes as by its close box. True
   // when the key was used.
   virtual bool Escape();

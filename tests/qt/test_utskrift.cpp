@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDate>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinter>
 #include <cstring>
 #include <fstream>
@@ -59,7 +60,12 @@ class Utskrift : public GuiFixtur {
         dialog->reject();
         return;
       }
-      dialog->selectFile(QString::fromStdString(*dialogsvar));
+      // The user types the whole name into the name box. selectFile()
+      // leaves a box that has the focus alone, so whether it took would
+      // depend on when the dialog got the focus.
+      auto* namnruta = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(namnruta, nullptr);
+      namnruta->setText(QString::fromStdString(*dialogsvar));
       static_cast<QDialog*>(dialog)->accept();  // checks the name as the Save button does
     });
     dialogvakt_.start();
