@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -65,6 +66,11 @@ void GuiFixtur::starta() {
   plattform->koppla(*program);
   plattform->kör([&] { program->starta(); });
   QApplication::processEvents();
+}
+
+std::string GuiFixtur::filinnehåll(const std::filesystem::path& fil) {
+  std::ifstream in(fil, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void GuiFixtur::skrivFack(float procent, float vvk, float timfaktor) {

@@ -44,6 +44,14 @@ class GuiFixtur : public ::testing::Test {
 
   // Starts the program on the folder as it stands.
   void starta();
+  // Lays down a whole set of settings and starts on them, with no message.
+  void startaMedInställningar() {
+    läggUppInställningar();
+    starta();
+    ASSERT_TRUE(meddelanden.empty());
+  }
+  // A file's bytes; empty when it cannot be read.
+  static std::string filinnehåll(const std::filesystem::path& fil);
   // Writes a Fack.lvi with a non-zero hour factor, so that start-up shows no message.
   void skrivFack(float procent, float vvk, float timfaktor);
 

@@ -22,22 +22,11 @@
 
 namespace lönvimra::guitest {
 
-namespace {
-
-std::string filinnehåll(const std::filesystem::path& fil) {
-  std::ifstream in(fil, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-}  // namespace
-
 class Hand : public GuiFixtur {
  protected:
   void SetUp() override {
     GuiFixtur::SetUp();
-    läggUppInställningar();
-    starta();
-    ASSERT_TRUE(meddelanden.empty());
+    startaMedInställningar();
     aktivera(program->frmLön4);
   }
 
