@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,11 @@ class ModulRäkna {
 
   void RäknaUtLön();
 
+  // The user finished an edit of a box whose number the calculation puts
+  // back in the general format: the rewrite it held back while the user
+  // typed happens now, and its change runs the calculation as ever.
+  void redigeringKlar(Kontroll& ruta);
+
   // Runs started so far, nested ones included.
   long antalKörningar() const { return antalKörningar_; }
 
@@ -52,6 +58,7 @@ class ModulRäkna {
 
   Program& p_;
   long antalKörningar_ = 0;
+  std::set<const Kontroll*> väntarOmskrivning_;
 };
 
 }  // namespace lönvimra

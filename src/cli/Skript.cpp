@@ -89,7 +89,9 @@ void utförÅtgärd(Program& p, std::string_view åtgärd) {
     case Slag::Textruta: {
       std::string text(värde);
       if (k->dekl().maxLängd > 0) text = förstaTecken(text, static_cast<std::size_t>(k->dekl().maxLängd));
-      k->sättText(std::move(text));
+      // One action is one whole edit, typed and finished.
+      k->skriv(std::move(text));
+      if (!p.avslutat()) k->redigeringKlar();
       break;
     }
     case Slag::Kryssruta: k->sättVärde(värde == "1" ? 1 : 0); break;

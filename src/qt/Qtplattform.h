@@ -2,6 +2,7 @@
 // for the core, which stays the only place where anything is decided.
 #pragma once
 
+#include <QMetaObject>
 #include <functional>
 #include <map>
 #include <memory>
@@ -69,6 +70,7 @@ class Qtplattform : public Plattform {
   bool startaProgram(const std::string& program, const std::string& adress) override;
 
   void formulärÄndrat(Formulär& f) override;
+  void formulärFramåt(Formulär& f) override;
   void kontrollÄndrad(Kontroll& k) override;
   void fokusFlyttad(Kontroll& k) override;
   void programmetAvslutas() override;
@@ -77,6 +79,10 @@ class Qtplattform : public Plattform {
   void avsluta(int status);
   // Offers to save a page the printer could not take as a PDF file.
   void erbjudPdf(const Sida& sida);
+  // Places a window that is about to open beside the one it belongs with.
+  void placera(Formulär& f, Fönster& w);
+  // Activates the window the core brought forward last, if any.
+  void aktiveraFramåt();
 
   Program* program_ = nullptr;
   std::map<const Formulär*, std::unique_ptr<Fönster>> fönster_;
@@ -85,6 +91,8 @@ class Qtplattform : public Plattform {
   int djup_ = 0;  // how many of kör's steps are running, one inside another
   Qtskrivare skrivaren_;
   std::unique_ptr<Arkivdialoger> arkivdialoger_;
+  QMetaObject::Connection fokusbyte_;
+  const Formulär* framåt_ = nullptr;  // to be activated when the core's step is over
 };
 
 }  // namespace lönvimra

@@ -5,6 +5,7 @@
 
 #include "common/postfil.h"
 #include "qt/Qtplattform.h"
+#include "qt/Språk.h"
 #include "qt/Utseende.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("lonvimra"));
   tillämpaUtseende();
+  talaSvenska();
 
   Qtplattform plattform;
   std::filesystem::path mapp;

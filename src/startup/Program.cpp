@@ -39,7 +39,12 @@ Formulär* Program::formulär(std::string_view namn) {
 
 void Program::starta() {
   frmLön4.ladda();
-  if (!avslutat_) frmLön4.visa();
+  if (avslutat_) return;
+  frmLön4.visa();
+  // The fee editor that start-up opened for the missing hour factor stays
+  // the window the worker types in; the main window opening beside it must
+  // not take that over.
+  if (ÄndraFack.synlig()) ÄndraFack.visa();
 }
 
 void Program::avsluta() {

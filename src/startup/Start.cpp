@@ -55,6 +55,7 @@ void Startsekvens(Program& p) {
 
   if (p.fack.Timfaktor == 0) {
     p.ÄndraFack.visa();
+    p.ÄndraFack.sättFokus(p.ÄndraFack.k("txtTimfaktor"));  // the box the message names
     p.frmLön4.dölj();
     p.meddelande(Ikon::Kritisk, "Viktigt värde saknas",
                  "Viktigt värde saknas! skriv ett värde under rubriken Beräkning av månadslön");

@@ -13,11 +13,6 @@ namespace lönvimra::guitest {
 
 namespace {
 
-std::string filinnehåll(const std::filesystem::path& fil) {
-  std::ifstream in(fil, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 struct Redigerarfall {
   const char* meny;
   const char* formulär;

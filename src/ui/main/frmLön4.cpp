@@ -54,7 +54,10 @@ FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()) {
   påKlick("chkFack", [this](Kontroll&) { chkFack_Click(); });
   påKlick("chkVVK", [this](Kontroll&) { chkVVK_Click(); });
   påÄndring("UpDownSkatt", [this](Kontroll&) { UpDownSkatt_Change(); });
-  for (const char* ruta : Timrutor) påÄndring(ruta, [this](Kontroll&) { timmar_Change(); });
+  for (const char* ruta : Timrutor) {
+    påÄndring(ruta, [this](Kontroll&) { timmar_Change(); });
+    påRedigeringKlar(ruta, [this](Kontroll& k) { program().räkna.redigeringKlar(k); });
+  }
   påKlick("cmdSparaÖvertid", [this](Kontroll&) { cmdSparaÖvertid_Click(); });
 
   påKlick("mnuSkrivUt", [this](Kontroll&) { mnuSkrivUt_Click(); });
@@ -150,7 +153,15 @@ void FrmLön4::mnuAtt_Click() { program().ÄndraATT.visa(); }
 void FrmLön4::mnuFack_Click() { program().ÄndraFack.visa(); }
 void FrmLön4::mnuResultatlön_Click() { program().frmÄndraResultatlön.visa(); }
 void FrmLön4::mnuSjuklön_Click() { program().frmSjuk.visa(); }
-void FrmLön4::mnuÖvertid_Click() { k("SSTab1").sättVärde(2); }
+// The worker chose the rates to change them: the first rate box takes the
+// keys he types next, wherever the focus was.
+void FrmLön4::mnuÖvertid_Click() {
+  k("SSTab1").sättVärde(2);
+  sättFokus(k("txtÄndraÖvMån"));
+}
+
+// Escape closes no main window: the program would end on a stray key.
+bool FrmLön4::Escape() { return false; }
 
 void FrmLön4::mnuStatistik_Click() {
   auto& p = program();

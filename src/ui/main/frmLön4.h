@@ -31,6 +31,8 @@ class FrmLön4 : public Formulär {
   void mnuSkrivUt_Click();
   void mnuAvsluta_Click();
 
+  bool Escape() override;
+
  protected:
   void Form_QueryUnload() override;  // closing the main window ends the program
 };
