@@ -389,7 +389,11 @@ TEST_F(Hand, BordersAndSeparatorsShow) {
     ++avdelare;
     EXPECT_EQ(a->text(), "");
   }
-  EXPECT_EQ(avdelare, 3);
+  // Every separator the menus declare is drawn, and each as a bare line.
+  const auto deklarerade = std::count_if(program->frmLön4.kontroller().begin(), program->frmLön4.kontroller().end(),
+                                         [](const auto& k) { return k->slag() == Slag::Menyavdelare; });
+  EXPECT_EQ(avdelare, deklarerade);
+  EXPECT_GE(avdelare, 3);
 }
 
 // Qt's own texts speak Swedish where its translation is installed.
