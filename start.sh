@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/paket.sh
-installera_saknade cmake g++ make qt6-base-dev fonts-liberation libglib2.0-dev shared-mime-info
+installera_saknade cmake g++ make qt6-translations-l10n qt6-base-dev libsqlite3-dev fonts-liberation libglib2.0-dev shared-mime-info
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLONVIMRA_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target lonvimra lonvimra-calc
 exec build/lonvimra "$@"

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/paket.sh
-installera_saknade cmake g++ make clang-format-14 git libgtest-dev qt6-base-dev fonts-liberation desktop-file-utils appstream dpkg-dev man-db libxml2-utils libglib2.0-dev shared-mime-info poppler-utils lintian
+installera_saknade cmake g++ make clang-format-14 git libgtest-dev qt6-translations-l10n qt6-base-dev libsqlite3-dev sqlite3 fonts-liberation desktop-file-utils appstream dpkg-dev man-db libxml2-utils libglib2.0-dev shared-mime-info poppler-utils lintian
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLONVIMRA_TESTS=ON -DLONVIMRA_BENCH=OFF >/dev/null
 cmake --build build-test -j"$(nproc)"
 cd build-test && ctest --output-on-failure -j"$(nproc)"

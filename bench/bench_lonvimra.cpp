@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "benchmiljö.h"
 #include "calc/ModulRäkna.h"
 #include "common/tal.h"
 #include "settings/ModulFack.h"
@@ -14,24 +15,6 @@
 using namespace lönvimra;
 
 namespace {
-
-class Tyst : public Plattform {
- public:
-  void meddelande(Ikon, const std::string&, const std::string&) override {}
-  Skrivare* skrivare() override { return nullptr; }
-  std::string hittaProgram(const std::filesystem::path&) override { return {}; }
-  bool startaProgram(const std::string&, const std::string&) override { return false; }
-};
-
-std::filesystem::path mappMedTimfaktor() {
-  auto mapp = std::filesystem::temp_directory_path() / ("lonvimra-bench-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(mapp);
-  auto bytes = kodaFack({1.5f, 30, 175});
-  FILE* f = std::fopen((mapp / "Fack.lvi").c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  return mapp;
-}
 
 void Start(benchmark::State& state) {
   auto mapp = mappMedTimfaktor();

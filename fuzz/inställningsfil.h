@@ -10,7 +10,8 @@
 //    of them), and saving that writes the same bytes again;
 //  - the program itself, started in a folder holding those bytes as the
 //    file, holds that record, saves those bytes, and a second start reads
-//    them back to the same record.
+//    them back to the same record; the same holds with the file behind a
+//    symbolic link of the user's own.
 #pragma once
 
 #include <bit>
@@ -159,6 +160,20 @@ int prövaFil(const Filformat<Post>& fmt, const std::uint8_t* data, std::size_t 
     KRÄV(fmt.värden(fmt.iProgrammet(p)) == v2);
     fmt.spara(p);
     KRÄV(läsFil(mapp / fmt.namn) == sparat);
+  }
+  // The same bytes behind the user's own link: read through it, saved to
+  // where it leads, and the link left a link.
+  Tempmapp länkad;
+  const auto mål = länkad.sökväg() / "mål";
+  skrivFil(mål, fil);
+  std::filesystem::create_symlink(mål, länkad / fmt.namn);
+  {
+    Program p(plattform, länkad.sökväg());
+    p.starta();
+    KRÄV(fmt.värden(fmt.iProgrammet(p)) == v1);
+    fmt.spara(p);
+    KRÄV(std::filesystem::is_symlink(länkad / fmt.namn));
+    KRÄV(läsFil(mål) == sparat);
   }
   return 0;
 }

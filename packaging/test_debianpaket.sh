@@ -28,7 +28,7 @@ innehall=$(dpkg-deb -c "$deb" | awk '{print $6}')
 forvantat=(./usr/bin/lonvimra-calc ./usr/share/man/man1/lonvimra-calc.1.gz
   ./usr/share/doc/lonvimra/copyright ./usr/share/doc/lonvimra/changelog.gz)
 if [ "$skrivbord" = 1 ]; then
-  for bibliotek in libqt6widgets6 fonts-liberation; do
+  for bibliotek in libqt6widgets6 libsqlite3-0 fonts-liberation; do
     grep -q "$bibliotek" <<<"$beroenden" || brist "does not depend on $bibliotek: '$beroenden'"
   done
   forvantat+=(./usr/bin/lonvimra ./usr/share/man/man1/lonvimra.1.gz)

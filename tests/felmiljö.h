@@ -36,6 +36,24 @@ inline void överlåt(const std::filesystem::path& mapp) {
     (void)::lchown(post.path().c_str(), Obehörig, Obehörig);
 }
 
+// A copy of `program` in a fresh folder under /tmp that every user may
+// enter and run from, for a child that runs it as Obehörig: the build may lie
+// in a folder only its owner can reach. Empty when no such copy can be made;
+// the caller removes the folder.
+inline std::filesystem::path nåbarKopia(const std::filesystem::path& program) {
+  char mall[] = "/tmp/lonvimra-program-XXXXXX";
+  if (!::mkdtemp(mall)) return {};
+  const std::filesystem::path mapp = mall;
+  std::error_code fel;
+  const auto kopia = mapp / program.filename();
+  std::filesystem::copy_file(program, kopia, fel);
+  if (fel || ::chmod(mall, 0755) != 0 || ::chmod(kopia.c_str(), 0755) != 0) {
+    std::filesystem::remove_all(mapp, fel);
+    return {};
+  }
+  return kopia;
+}
+
 struct Barnutfall {
   bool normalt = false;  // ended by _exit, not by a signal
   int status = -1;
@@ -131,6 +149,30 @@ inline void läggNedAllt(const std::filesystem::path& mapp) {
   sjuk.ProcentSjuklön = 80;
   sjuk.TimmarHeldag = 8.2f;
   skrivFil(mapp / "Sjuk.lvi", kodaSjuk(sjuk));
+}
+
+// The folder emptied, given back to its owner's full rights, and laid
+// down again with settings in every file.
+inline void läggNedAlltIgen(const std::filesystem::path& mapp) {
+  std::error_code fel;
+  std::filesystem::permissions(mapp, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, fel);
+  std::filesystem::remove_all(mapp);
+  std::filesystem::create_directories(mapp);
+  läggNedAllt(mapp);
+}
+
+// Starts the program in `mapp`: "slut: " and the text the start ends with,
+// or what `sedan` reports of the started program.
+inline std::string startaOchBerätta(const std::filesystem::path& mapp,
+                                    const std::function<std::string(Program&)>& sedan) {
+  Testplattform plattform;
+  Program p(plattform, mapp);
+  try {
+    p.starta();
+  } catch (const Programslut& fel) {
+    return std::string("slut: ") + fel.what();
+  }
+  return sedan(p);
 }
 
 inline void klicka(Formulär& f, const char* namn, int index = -1) { f.klick(f.k(namn, index)); }

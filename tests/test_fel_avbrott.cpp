@@ -192,33 +192,61 @@ TEST_F(Avbrott, StartenTarBaraBortEttAvbrutetSparandesFiler) {
     bool bort;
   };
   const Fall fall[] = {
-      {".Fack.lvi.a1B2c3", true},    {".Avgrupp.lvi.XXXXXX", true}, {".Sjuk.lvi.000000", true},
-      {".Overtid.lvi.Zz9Zz9", true}, {".Att.lvi.qwerty", true},     {".Result.lvi.ABCDEF", true},
-      {".Fack.lvi.a1B2c", false},    {".Fack.lvi.a1B2c3d", false},  {".Fack.lvi.a1-2c3", false},
-      {".Fack.lvi.åäöxyz", false},   {"Fack.lvi.a1B2c3", false},    {".fack.lvi.a1B2c3", false},
-      {".Fack.lvia1B2c3", false},    {".Annan.lvi.a1B2c3", false},  {".Fack.lvi.tmp123", true},
-      {"Fack.lvi.tmp", false},       {".Fack.lvi.", false},         {"anteckningar.txt", false},
+      // The program's own unfinished saves.
+      {".Fack.lvi.lonvimra-tmp~a1B2c3d4", true},
+      {".Avgrupp.lvi.lonvimra-tmp~XXXXXXXX", true},
+      {".Sjuk.lvi.lonvimra-tmp~00000000", true},
+      {".Overtid.lvi.lonvimra-tmp~Zz9Zz9Zz", true},
+      {".Att.lvi.lonvimra-tmp~qwertyui", true},
+      {".Result.lvi.lonvimra-tmp~ABCDEFGH", true},
+      // A user's own backups, however they look.
+      {".Fack.lvi.backup", false},
+      {".Sjuk.lvi.COPY01", false},
+      {".Fack.lvi.a1B2c3", false},
+      {".Fack.lvi~", false},
+      {"Fack.lvi.lonvimra-tmp~a1B2c3d4", false},
+      // Almost the shape.
+      {".Fack.lvi.lonvimra-tmp~a1B2c3d", false},
+      {".Fack.lvi.lonvimra-tmp~a1B2c3d4e", false},
+      {".Fack.lvi.lonvimra-tmp~a1B2-3d4", false},
+      {".Fack.lvi.lonvimra-tmp~åäöxy", false},
+      {".Fack.lvi.lonvimra-tmpXa1B2c3d4", false},
+      {".fack.lvi.lonvimra-tmp~a1B2c3d4", false},
+      {".Annan.lvi.lonvimra-tmp~a1B2c3d4", false},
+      {".Fack.lvi.lonvimra-tmp~", false},
+      {"anteckningar.txt", false},
   };
   for (const auto& f : fall) skrivFil(mapp / f.namn, {1, 2, 3});
   // A folder and a link under a leftover's name are nobody's leftovers.
-  std::filesystem::create_directory(mapp / ".Att.lvi.MAPP01");
-  std::filesystem::create_symlink("Fack.lvi", mapp / ".Sjuk.lvi.LANK01");
+  std::filesystem::create_directory(mapp / ".Att.lvi.lonvimra-tmp~MAPP0001");
+  std::filesystem::create_symlink("Fack.lvi", mapp / ".Sjuk.lvi.lonvimra-tmp~LANK0001");
   startaIgen();
   auto kvar = namnI(mapp);
   for (const auto& f : fall) EXPECT_EQ(kvar.count(f.namn), f.bort ? 0u : 1u) << f.namn;
-  EXPECT_EQ(kvar.count(".Att.lvi.MAPP01"), 1u);
-  EXPECT_EQ(kvar.count(".Sjuk.lvi.LANK01"), 1u);
+  EXPECT_EQ(kvar.count(".Att.lvi.lonvimra-tmp~MAPP0001"), 1u);
+  EXPECT_EQ(kvar.count(".Sjuk.lvi.lonvimra-tmp~LANK0001"), 1u);
   EXPECT_EQ(vilkaSatser(mapp, {uppsättning(0)}), "");
 }
 
-TEST_F(Avbrott, ÄvenBredvidEnLänksMålStädas) {
+// Only the settings folder itself is cleared: not the folder a file's link
+// leads to, whatever lies there.
+TEST_F(Avbrott, BredvidEnLänksMålRörsIngenting) {
   auto annan = nyTestmapp();
   skrivFil(annan / "fack-delad.bin", kodaFack({1, 2, 175}));
-  skrivFil(annan / ".fack-delad.bin.Q1w2E3", {9});
-  skrivFil(annan / ".Fack.lvi.Q1w2E3", {9});  // not beside the file the link ends at
+  const std::set<std::string> där = {"fack-delad.bin", ".fack-delad.bin.lonvimra-tmp~Q1w2E3r4",
+                                     ".Fack.lvi.lonvimra-tmp~Q1w2E3r4", ".Fack.lvi.backup"};
+  for (const auto& namn : där)
+    if (namn != "fack-delad.bin") skrivFil(annan / namn, {9});
   std::filesystem::create_symlink(annan / "fack-delad.bin", mapp / "Fack.lvi");
+  // A leftover's name on a link to a file elsewhere: neither goes.
+  skrivFil(annan / "utanför", {7});
+  std::filesystem::create_symlink(annan / "utanför", mapp / ".Sjuk.lvi.lonvimra-tmp~L1nk2Utx");
   startaIgen();
-  EXPECT_EQ(namnI(annan), (std::set<std::string>{"fack-delad.bin", ".Fack.lvi.Q1w2E3"}));
+  auto väntat = där;
+  väntat.insert("utanför");
+  EXPECT_EQ(namnI(annan), väntat);
+  EXPECT_TRUE(std::filesystem::is_symlink(mapp / ".Sjuk.lvi.lonvimra-tmp~L1nk2Utx"));
+  EXPECT_EQ(läsFil(annan / "utanför"), std::vector<std::uint8_t>{7});
   std::filesystem::remove_all(annan);
 }
 

@@ -55,16 +55,7 @@ class Diskfel : public ::testing::Test {
 
   Barnutfall starta() {
     överlåt(mapp);
-    return iBarnprocess([&] {
-      Testplattform plattform;
-      Program p(plattform, mapp);
-      try {
-        p.starta();
-      } catch (const Programslut& fel) {
-        return std::string("slut: ") + fel.what();
-      }
-      return std::string("startade");
-    });
+    return iBarnprocess([&] { return startaOchBerätta(mapp, [](Program&) { return std::string("startade"); }); });
   }
 };
 
@@ -76,8 +67,13 @@ struct Hinder {
 
 const std::vector<Hinder>& hindren() {
   static const std::vector<Hinder> h = {
-      {"skrivskyddad mapp", "Permission denied",
-       [](const fs::path& mapp, const std::string&) { ::chmod(mapp.c_str(), 0555); }},
+      // A read-only folder alone is no hindrance: the file is written in
+      // place (see SkrivskyddadMappMedSkrivbaraFilerSparasPåPlats).
+      {"skrivskyddad mapp och fil", "Permission denied",
+       [](const fs::path& mapp, const std::string& fil) {
+         ::chmod((mapp / fil).c_str(), 0444);
+         ::chmod(mapp.c_str(), 0555);
+       }},
       // The file-size limit stands in for a full disk: the write itself fails.
       {"full disk", "File too large",
        [](const fs::path&, const std::string&) {
@@ -98,11 +94,7 @@ TEST_F(Diskfel, EttNekatSparandeAvslutarMedSystemetsTextOchRörIngenting) {
   for (const auto& hinder : hindren()) {
     for (const auto& fil : sexFiler()) {
       SCOPED_TRACE(std::string(hinder.namn) + ", " + fil);
-      std::error_code fel;
-      fs::permissions(mapp, fs::perms::owner_all, fs::perm_options::add, fel);
-      fs::remove_all(mapp);
-      fs::create_directories(mapp);
-      läggNedAllt(mapp);
+      läggNedAlltIgen(mapp);
       const auto före = allaFiler(mapp);
 
       auto utfall = startaOchSpara(fil, [&] { hinder.gör(mapp, fil); });
@@ -114,6 +106,7 @@ TEST_F(Diskfel, EttNekatSparandeAvslutarMedSystemetsTextOchRörIngenting) {
       else
         EXPECT_EQ(utfall.ut, "slut: " + fil + ": " + hinder.systemtext);
 
+      std::error_code fel;
       fs::permissions(mapp, fs::perms::owner_all, fs::perm_options::add, fel);
       auto efter = allaFiler(mapp);
       if (std::string(hinder.namn) == "filen är en mapp") {
@@ -176,14 +169,18 @@ TEST_F(Diskfel, EnSkrivskyddadMappDärEnFilSaknasAvslutarStartenUtanAttSkapaNåg
 }
 
 // The headless front-end shows the text and ends with status 1, the file
-// left as it was.
+// left as it was. The program runs as the user the child becomes, from a
+// copy that user can reach, also when the checkout lies in a private folder.
 TEST_F(Diskfel, KommandoradenVisarTextenOchSlutarMedStatusEtt) {
+  const auto program = nåbarKopia(LONVIMRA_CALC);
+  if (program.empty()) GTEST_SKIP() << "no folder the unprivileged user can reach for a copy of the program";
   läggNedAllt(mapp);
   const auto före = läsFil(mapp / "Fack.lvi");
   överlåt(mapp);
   auto utfall = iBarnprocess([&] {
+    ::chmod((mapp / "Fack.lvi").c_str(), 0444);
     ::chmod(mapp.c_str(), 0555);
-    std::string kommando = std::string("'") + LONVIMRA_CALC + "' --dir '" + mapp.string() +
+    std::string kommando = "'" + program.string() + "' --dir '" + mapp.string() +
                            "' mnuFack ÄndraFack.txtTimfaktor=160 ÄndraFack.cmdSpara txtKarens=1 2>&1";
     FILE* rör = ::popen(kommando.c_str(), "r");
     std::string ut;
@@ -192,8 +189,34 @@ TEST_F(Diskfel, KommandoradenVisarTextenOchSlutarMedStatusEtt) {
     int s = ::pclose(rör);
     return "status " + std::to_string(WIFEXITED(s) ? WEXITSTATUS(s) : -1) + "\n" + ut;
   });
+  fs::remove_all(program.parent_path());
   EXPECT_EQ(utfall.ut, "status 1\nmessage critical Lön Vimra 4: Fack.lvi: Permission denied\n");
   EXPECT_EQ(läsFil(mapp / "Fack.lvi"), före);
+}
+
+// A folder that takes no new file, holding files its user may write: each
+// save writes the whole file in place and the program goes on, with nothing
+// left beside the files and the other files untouched.
+TEST_F(Diskfel, SkrivskyddadMappMedSkrivbaraFilerSparasPåPlats) {
+  for (const auto& fil : sexFiler()) {
+    SCOPED_TRACE(fil);
+    läggNedAlltIgen(mapp);
+    const auto före = allaFiler(mapp);
+    struct stat förut {};
+    ::stat((mapp / fil).c_str(), &förut);
+
+    auto utfall = startaOchSpara(fil, [&] { ::chmod(mapp.c_str(), 0555); });
+    EXPECT_EQ(utfall.ut.rfind("vidare: ", 0), 0u) << utfall.ut;
+    struct stat efter {};
+    ::stat((mapp / fil).c_str(), &efter);
+    EXPECT_EQ(efter.st_ino, förut.st_ino) << "the file was replaced, not written in place";
+    auto nu = allaFiler(mapp);
+    EXPECT_NE(nu.at(fil), före.at(fil));
+    EXPECT_EQ(nu.at(fil).size(), före.at(fil).size());
+    nu[fil] = före.at(fil);
+    EXPECT_EQ(nu, före);
+    EXPECT_EQ(namnI(mapp), sexFiler());
+  }
 }
 
 // --- What a save keeps -------------------------------------------------------

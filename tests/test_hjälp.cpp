@@ -71,7 +71,6 @@ TEST_F(Hemsidan, StartarWebbläsarenMedAdressenOchTarBortSidan) {
   ASSERT_EQ(länk.sökta.size(), 1u);
   const auto& sida = länk.sökta[0];
   EXPECT_EQ(sida.extension(), ".HTM");
-  EXPECT_EQ(sida.parent_path(), std::filesystem::temp_directory_path());
   EXPECT_FALSE(std::filesystem::exists(sida));
   const std::string väntat = "\"<HTML> <\\HTML>\"\r\n";
   ASSERT_EQ(länk.innehåll.size(), 1u);
@@ -107,13 +106,37 @@ TEST_F(Hemsidan, IngenWebbläsareEllerEnSomInteStartar) {
   for (const auto& sida : länk.sökta) EXPECT_FALSE(std::filesystem::exists(sida)) << sida;
 }
 
-TEST_F(Hemsidan, UtanTemporärMappBlirDetIngenWebbläsare) {
-  Miljövariabel tmp("TMPDIR", (mapp / "finns-inte").string());
-  mnuKoppla_Click(*p);
-  EXPECT_TRUE(länk.sökta.empty());
-  EXPECT_TRUE(länk.startade.empty());
-  ASSERT_EQ(länk.meddelanden.size(), 1u);
-  EXPECT_EQ(länk.meddelanden[0].titel, "Browser Not Found");
+// TMPDIR is a wish: when it names no folder the page can be made in, the
+// page goes to /tmp and the browser opens all the same.
+TEST_F(Hemsidan, EnOanvändbarTmpdirGerTmp) {
+  const auto egen = mapp / "egen-tmp";
+  std::filesystem::create_directories(egen);
+  skrivFil(mapp / "en-fil", {1});
+  struct Fall {
+    const char* namn;
+    std::optional<std::string> tmpdir;
+    std::filesystem::path mapp;  // where the page is made
+  };
+  const Fall fall[] = {
+      {"tom", "", "/tmp"},
+      {"saknas", std::nullopt, "/tmp"},
+      {"finns inte", (mapp / "finns-inte").string(), "/tmp"},
+      {"en fil", (mapp / "en-fil").string(), "/tmp"},
+      {"relativ", "egen-tmp", "/tmp"},
+      {"användbar", egen.string(), egen},
+  };
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.namn);
+    länk.sökta.clear();
+    länk.startade.clear();
+    Miljövariabel tmp("TMPDIR", f.tmpdir);
+    mnuKoppla_Click(*p);
+    EXPECT_TRUE(länk.meddelanden.empty());
+    ASSERT_EQ(länk.startade.size(), 1u);
+    ASSERT_EQ(länk.sökta.size(), 1u);
+    EXPECT_EQ(länk.sökta[0].parent_path(), f.mapp);
+    EXPECT_FALSE(std::filesystem::exists(länk.sökta[0]));
+  }
 }
 
 // The browser lookup on the desktop: desktop entries in a list of folders.

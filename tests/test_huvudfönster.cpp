@@ -232,5 +232,54 @@ TEST_F(Huvudfönster, AttStängaFönstretAvslutarProgrammet) {
   EXPECT_TRUE(p->avslutat());
 }
 
+// --- Where the focus goes when the tab changes ---
+
+// A page that goes away takes no focus with it: the user's tab strip keeps
+// it, the rate menu gives it to the first rate, Ctrl+Tab to the new page.
+TEST_F(Huvudfönster, FokusenFöljerFliken) {
+  enum class Hur { Flik, Meny, Nästa, Förra };
+  struct Fall {
+    const char* namn;
+    const char* fokusFöre;
+    Hur hur;
+    int sida;
+    const char* fokusEfter;
+  } fall[] = {
+      {"tab strip, focus on the page", "txtVardPeng", Hur::Flik, 1, "SSTab1"},
+      {"tab strip, focus elsewhere", "txtKarens", Hur::Flik, 1, "txtKarens"},
+      {"rate menu, focus on the page", "txtVardPeng", Hur::Meny, 2, "txtÄndraÖvMån"},
+      {"rate menu, focus elsewhere", "txtKarens", Hur::Meny, 2, "txtÄndraÖvMån"},
+      {"Ctrl+Tab, focus on the page", "txtVardPeng", Hur::Nästa, 1, "txtVardProdPeng"},
+      {"Ctrl+Shift+Tab wraps round", "txtSöndagKomp", Hur::Förra, 2, "txtÄndraÖvMån"},
+      {"Ctrl+Tab, focus elsewhere", "cboAV", Hur::Nästa, 1, "cboAV"},
+      {"Ctrl+Tab on the strip", "SSTab1", Hur::Nästa, 1, "SSTab1"},
+  };
+  auto& f4 = p->frmLön4;
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.namn);
+    huvud("SSTab1").sättVärde(0);
+    f4.fokusFick(huvud(f.fokusFöre));
+    switch (f.hur) {
+      case Hur::Flik: huvud("SSTab1").sättVärde(f.sida); break;
+      case Hur::Meny: klicka("mnuÖvertid"); break;
+      case Hur::Nästa: EXPECT_TRUE(f4.stegaFlik(1)); break;
+      case Hur::Förra: EXPECT_TRUE(f4.stegaFlik(-1)); break;
+    }
+    EXPECT_EQ(huvud("SSTab1").värde(), f.sida);
+    ASSERT_NE(f4.fokus(), nullptr);
+    EXPECT_EQ(f4.fokus()->fulltNamn(), f.fokusEfter);
+  }
+  // A window without tabs has none to step through; Escape closes an
+  // editor as its close box does, but never the main window.
+  auto& om = fönster("frmOm");
+  om.visa();
+  EXPECT_FALSE(om.stegaFlik(1));
+  EXPECT_TRUE(om.Escape());
+  EXPECT_FALSE(om.synlig());
+  EXPECT_FALSE(f4.Escape());
+  EXPECT_TRUE(f4.synlig());
+  EXPECT_FALSE(p->avslutat());
+}
+
 }  // namespace
 }  // namespace lönvimra::test

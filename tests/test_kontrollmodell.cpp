@@ -171,6 +171,7 @@ class Felformulär : public Formulär {
     if (steg) steg(*this);
   }
   using Formulär::påKlick;
+  using Formulär::påRedigeringKlar;
   using Formulär::påÄndring;
 };
 
@@ -200,6 +201,8 @@ TEST_F(Namnkontroll, EttFelstavatNamnFällerFönstretNärDetByggsMedFönstretsOc
        [](Formulär& f) { static_cast<Felformulär&>(f).påKlick("mnuAvslut", [](Kontroll&) {}); }, "mnuAvslut"},
       {"ändringshanterare", nullptr,
        [](Formulär& f) { static_cast<Felformulär&>(f).påÄndring("txtRam", [](Kontroll&) {}); }, "txtRam"},
+      {"redigering klar", nullptr,
+       [](Formulär& f) { static_cast<Felformulär&>(f).påRedigeringKlar("txtIRan", [](Kontroll&) {}); }, "txtIRan"},
       {"ruta", nullptr, [](Formulär& f) { Ruta r(f, "txtIRam(1)"); }, "txtIRam(1)"},
       {"rutgrupp", nullptr, [](Formulär& f) { Rutgrupp g(f, "optVäl"); }, "optVäl"},
   };

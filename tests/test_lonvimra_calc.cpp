@@ -1,6 +1,7 @@
 // The headless front-end's contract, tested against the real program.
 #include <sys/wait.h>
 
+#include <cfloat>
 #include <cstdio>
 #include <sstream>
 
@@ -131,9 +132,47 @@ TEST_F(Kommandorad, FelaktigaÅtgärderStopparKörningenMedStatusTvå) {
     EXPECT_FALSE(k.fel.empty()) << åtgärd;
     EXPECT_EQ(std::count(k.fel.begin(), k.fel.end(), '\n'), 1) << k.fel;
   }
-  // A usage error too.
-  EXPECT_EQ(kör({"--okänd"}).status, 2);
-  EXPECT_EQ(kör({"--dir"}).status, 2);
+  // Usage errors too; an empty folder name would quietly mean the
+  // program's own folder.
+  for (const std::vector<std::string>& argument : std::vector<std::vector<std::string>>{
+           {"--okänd"}, {"--dir"}, {"--dir="}, {"--dir", ""}, {"--dir=", "txtKarens=1"}, {"--pdf="}}) {
+    auto k = kör(argument);
+    EXPECT_EQ(k.status, 2) << argument[0];
+    EXPECT_EQ(k.ut, "") << argument[0];
+  }
+}
+
+// A name from a settings file, or a typed text, holding a line break, a tab,
+// a terminal's escape codes or a backslash prints as one line that says
+// what it holds, and forges no CONTROL=VALUE line.
+TEST_F(Kommandorad, StyrteckenSkrivsUtSomFöljderPåEnRad) {
+  skrivFil(mapp / "Fack.lvi", kodaFack({0, 0, 175}));
+  AvGruppPost plats;
+  plats.Befattning[1] = fastBredd("A\nlblAv=1", AvTextbredd);
+  plats.Lön[0] = 20000;
+  auto av = kodaAvGrupp(plats);
+  av.resize(3 * AvPostlängd, 0);
+  skrivFil(mapp / "Avgrupp.lvi", av);
+  // Windows-1252 bytes: "Bo", line feed, ESC "[2J", tab, backslash, DEL.
+  auto resultat = kodaResultat({1000, fastBredd("", ResultatNamnbredd)});
+  const std::uint8_t namn[] = {'B', 'o', '\n', 0x1B, '[', '2', 'J', '\t', '\\', 0x7F, 'x'};
+  std::copy(std::begin(namn), std::end(namn), resultat.begin() + 4);
+  skrivFil(mapp / "Result.lvi", resultat);
+  struct Fall {
+    const char* namn;
+    std::string rad;
+  };
+  auto k = körIMappen({"txtHemTidigare=1\r\n2"});
+  ASSERT_EQ(k.status, 0) << k.fel;
+  const Fall fall[] = {
+      {"job title", "cboAV(0)=A\\nlblAv=1;20000"},
+      {"result-pay name", "chkResult.Caption=Bo\\n\\x1B[2J\\t\\\\\\x7Fx     "},
+      {"typed text", "txtHemTidigare=1\\x0D\\n2"},
+  };
+  for (const auto& f : fall) EXPECT_TRUE(k.har(f.rad)) << f.namn << "\n" << k.ut;
+  EXPECT_FALSE(k.har("lblAv=1"));
+  EXPECT_EQ(k.ut.find('\x1B'), std::string::npos);
+  EXPECT_EQ(k.ut.find('\r'), std::string::npos);
 }
 
 TEST_F(Kommandorad, TextKapasTillRutansMaxlängdOchSnurranHållsInomGränserna) {
@@ -156,6 +195,38 @@ TEST_F(Kommandorad, AvslutaAvslutarUtanUtskrift) {
   auto k = körIMappen({"mnuAvsluta", "txtKarens=1"});
   EXPECT_EQ(k.status, 0);
   EXPECT_EQ(k.ut, "");
+}
+
+// Amounts near the largest single from a damaged file: the statistics'
+// bars print as coordinates inside the window, never a wrapped integer.
+TEST_F(Kommandorad, StatistikensStaplarFrånOrimligaBeloppHållerSigIFönstret) {
+  skrivFil(mapp / "Fack.lvi", kodaFack({1.5f, 30, 175}));
+  AvGruppPost plats;
+  plats.Befattning[1] = fastBredd("Montör", AvTextbredd);
+  plats.Lön[0] = FLT_MAX;
+  auto av = kodaAvGrupp(plats);
+  av.resize(3 * AvPostlängd, 0);
+  skrivFil(mapp / "Avgrupp.lvi", av);
+  AttPost att;
+  att.AttText[0] = fastBredd("1 år", AttTextbredd);
+  att.AttBelopp[0] = -FLT_MAX / 2;
+  skrivFil(mapp / "Att.lvi", kodaAtt(att));
+  auto k = körIMappen({"cboAV=0", "cboAtt=0", "UpDownSkatt=30", "chkFack=1", "mnuStatistik"}, true);
+  ASSERT_EQ(k.status, 0) << k.fel;
+  int staplar = 0;
+  for (const auto& rad : k.rader()) {
+    if (rad.rfind("frmStatistik.Line", 0) != 0 || rad.find(",visible") == std::string::npos) continue;
+    ++staplar;
+    std::istringstream in(rad.substr(rad.find('=') + 1));
+    for (int i = 0; i < 4; ++i) {
+      long v = -1;
+      char komma = 0;
+      in >> v >> komma;
+      EXPECT_GE(v, 0) << rad;
+      EXPECT_LE(v, 6780) << rad;
+    }
+  }
+  EXPECT_GT(staplar, 0) << k.ut;
 }
 
 TEST_F(Kommandorad, EnOläsbarMappAvslutarMedStatusEtt) {

@@ -183,6 +183,60 @@ TEST_F(Lönekörning, KarensOchSjukdagarSkrivsOmIAllmäntFormat) {
   EXPECT_EQ(text("lblSummaFörlustSjukdom"), "3366,61");
 }
 
+// While the user types, the two rewritten boxes keep his text and the loss
+// follows the number it holds so far; the rewrite waits for the end of the
+// edit, and its change runs the calculation once more.
+TEST_F(Lönekörning, DenSomSkriverFårBehållaSinTextTillsRedigeringenÄrKlar) {
+  startaMedGrundlön();
+  struct Fall {
+    const char* ruta;
+    std::vector<const char*> tangenter;  // the box's text after each key
+    std::vector<const char*> summor;     // lblSummaFörlustSjukdom after each key
+    const char* sedan;                   // the text once the edit is finished
+  } fall[] = {
+      {"txtSjukHemma", {"0", "0,", "0,5"}, {"0,00", "0,00", "384,22"}, "0,5"},
+      {"txtSjukHemma", {"1", "1,", "1,5", "1,50"}, {"768,44", "768,44", "1152,66", "1152,66"}, "1,5"},
+      {"txtSjukHemma", {"0", "02"}, {"0,00", "1536,88"}, "2"},
+      {"txtKarens", {"1", "1,", "1,0", "1,05"}, {"960,55", "960,55", "960,55", "960,55"}, "1,05"},
+      {"txtKarens", {"0", "02"}, {"0,00", "960,55"}, "2"},
+  };
+  for (const auto& f : fall) {
+    SCOPED_TRACE(std::string(f.ruta) + " " + f.sedan);
+    tömSjukrutor();
+    auto& ruta = huvud(f.ruta);
+    for (std::size_t i = 0; i < f.tangenter.size(); ++i) {
+      const long före = p->räkna.antalKörningar();
+      ruta.skriv(f.tangenter[i]);
+      EXPECT_EQ(ruta.text(), f.tangenter[i]);
+      EXPECT_TRUE(ruta.redigeras());
+      EXPECT_EQ(text("lblSummaFörlustSjukdom"), f.summor[i]) << f.tangenter[i];
+      EXPECT_EQ(p->räkna.antalKörningar(), före + 1);  // one run per key, nothing nested
+    }
+    const long före = p->räkna.antalKörningar();
+    const std::string summa = text("lblSummaFörlustSjukdom");
+    ruta.redigeringKlar();
+    EXPECT_FALSE(ruta.redigeras());
+    EXPECT_EQ(ruta.text(), f.sedan);
+    EXPECT_EQ(text("lblSummaFörlustSjukdom"), summa);
+    const bool omskriven = std::string(f.tangenter.back()) != f.sedan;
+    EXPECT_EQ(p->räkna.antalKörningar(), före + (omskriven ? 1 : 0));
+    ruta.redigeringKlar();  // a second end of the same edit does nothing
+    EXPECT_EQ(p->räkna.antalKörningar(), före + (omskriven ? 1 : 0));
+  }
+}
+
+// Where no run reached the box, as without an hour factor, the end of the
+// edit rewrites nothing and shows no second message.
+TEST_F(Lönekörning, UtanTimfaktorSkrivsIngetOmNärRedigeringenÄrKlar) {
+  startaMedGrundlön();
+  p->fack.post.Timfaktor = 0;
+  huvud("txtKarens").skriv("02");
+  ASSERT_EQ(plattform.meddelanden.size(), 1u);
+  huvud("txtKarens").redigeringKlar();
+  EXPECT_EQ(text("txtKarens"), "02");
+  EXPECT_EQ(plattform.meddelanden.size(), 1u);
+}
+
 // --- Overtime ---
 
 TEST_F(Lönekörning, ÖvertidsexempletMedPengarOchKomp) {

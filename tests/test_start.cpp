@@ -24,10 +24,13 @@ TEST_F(ProgramTest, StartIEnTomMappSkaparSexTommaFilerOchVarnarEnGång) {
   EXPECT_EQ(plattform.meddelanden[0].titel, "Viktigt värde saknas");
   EXPECT_EQ(plattform.meddelanden[0].text,
             "Viktigt värde saknas! skriv ett värde under rubriken Beräkning av månadslön");
-  // Both windows stand side by side once start-up ends.
+  // Both windows stand side by side once start-up ends; the worker types
+  // the hour factor into the fee editor, which the main window opening
+  // beside it does not push back.
   EXPECT_TRUE(p->ÄndraFack.synlig());
   EXPECT_TRUE(p->frmLön4.synlig());
-  EXPECT_EQ(p->aktivt(), &p->frmLön4);
+  EXPECT_EQ(p->aktivt(), &p->ÄndraFack);
+  EXPECT_EQ(p->ÄndraFack.fokus(), &p->ÄndraFack.k("txtTimfaktor"));
 }
 
 TEST_F(ProgramTest, StartIEnTomMappListarÅttaOchFjortonTommaPoster) {

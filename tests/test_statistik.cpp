@@ -149,7 +149,9 @@ TEST_F(Statistik, EnNegativAndelNårUnderNollinjen) {
   EXPECT_EQ(s("lblStaATT").text(), "-33,33%");
   EXPECT_EQ(s("lblStaAvgrupp").text(), "133,33%");
   EXPECT_TRUE(s("LineAtt").synlig());
-  EXPECT_NEAR(s("LineAtt").y2(), 3840 + 5000.0 / 15000 * 100 * 36, 0.001);
+  // 3840 + 33,33 % × 36 would be 5040, below the window's foot at 4425,
+  // where the bar stops.
+  EXPECT_EQ(s("LineAtt").y2(), 4425);
   EXPECT_GT(s("LineAtt").y2(), s("LineAtt").y1());
 }
 

@@ -64,13 +64,25 @@ void ModulRäkna::grundinkomst() {
 
 // Puts a number back into its box in the general format. A real change runs
 // the whole calculation again from the box's change event before this run
-// goes on, with the rewritten text.
+// goes on, with the rewritten text. While the user is still typing in the
+// box, its text stays as typed ("0," on the way to "0,5" must not become
+// "0"), and the rewrite waits until the edit is finished.
 std::optional<float> ModulRäkna::skrivOm(const Ruta& ruta) {
   auto& box = *ruta;
   auto v = talI(box);
+  väntarOmskrivning_.erase(&box);
   if (!v) return v;
+  if (box.redigeras()) {
+    väntarOmskrivning_.insert(&box);
+    return v;
+  }
   box.sättText(allmäntFormat(*v));
   return talI(box);
+}
+
+void ModulRäkna::redigeringKlar(Kontroll& box) {
+  if (!väntarOmskrivning_.erase(&box)) return;
+  if (auto v = talI(box)) box.sättText(allmäntFormat(*v));
 }
 
 void ModulRäkna::sjukförlust() {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 namespace lönvimra {
 
+class Kontroll;
 class Program;
 class Ruta;
 
@@ -37,6 +39,11 @@ class ModulRäkna {
 
   void RäknaUtLön();
 
+  // The user finished an edit of a box whose number the calculation puts
+  // back in the general format: the rewrite it held back while the user
+  // typed happens now, and its change runs the calculation as ever.
+  void redigeringKlar(Kontroll& ruta);
+
   // Runs started so far, nested ones included.
   long antalKörningar() const { return antalKörningar_; }
 
@@ -51,6 +58,7 @@ class ModulRäkna {
 
   Program& p_;
   long antalKörningar_ = 0;
+  std::set<const Kontroll*> väntarOmskrivning_;
 };
 
 }  // namespace lönvimra

@@ -1,5 +1,6 @@
 #include "cli/Konsolplattform.h"
 
+#include "cli/Synligtext.h"
 #include "ui/main/webbläsare.h"
 
 namespace lönvimra {
@@ -18,7 +19,7 @@ const char* ikonnamn(Ikon ikon) {
 
 void Konsolskrivare::skrivRad(const std::string& text) {
   Sidskrivare::skrivRad(text);
-  std::fprintf(ut_, "print: %s\n", text.c_str());
+  std::fprintf(ut_, "print: %s\n", synlig(text).c_str());
 }
 
 bool Konsolskrivare::avsluta() {
@@ -28,13 +29,13 @@ bool Konsolskrivare::avsluta() {
 }
 
 void Konsolplattform::meddelande(Ikon ikon, const std::string& titel, const std::string& text) {
-  std::fprintf(ut_, "message %s %s: %s\n", ikonnamn(ikon), titel.c_str(), text.c_str());
+  std::fprintf(ut_, "message %s %s: %s\n", ikonnamn(ikon), synlig(titel).c_str(), synlig(text).c_str());
 }
 
 std::string Konsolplattform::hittaProgram(const std::filesystem::path& fil) { return hittaWebbläsare(fil); }
 
 bool Konsolplattform::startaProgram(const std::string& program, const std::string& adress) {
-  std::fprintf(ut_, "browser: %s %s\n", program.c_str(), adress.c_str());
+  std::fprintf(ut_, "browser: %s %s\n", synlig(program).c_str(), synlig(adress).c_str());
   return true;
 }
 

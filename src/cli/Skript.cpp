@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "cli/Synligtext.h"
+#include "common/tal.h"
 #include "common/text.h"
 #include "startup/Program.h"
 #include "ui/main/frmLön4.h"
@@ -88,7 +90,9 @@ void utförÅtgärd(Program& p, std::string_view åtgärd) {
     case Slag::Textruta: {
       std::string text(värde);
       if (k->dekl().maxLängd > 0) text = förstaTecken(text, static_cast<std::size_t>(k->dekl().maxLängd));
-      k->sättText(std::move(text));
+      // One action is one whole edit, typed and finished.
+      k->skriv(std::move(text));
+      if (!p.avslutat()) k->redigeringKlar();
       break;
     }
     case Slag::Kryssruta: k->sättVärde(värde == "1" ? 1 : 0); break;
@@ -108,7 +112,7 @@ void utförÅtgärd(Program& p, std::string_view åtgärd) {
 void skrivTillstånd(std::FILE* ut, Formulär& f, bool medPrefix) {
   const std::string prefix = medPrefix ? f.namn() + "." : "";
   if (medPrefix) {
-    std::fprintf(ut, "%sCaption=%s\n", prefix.c_str(), f.titel().c_str());
+    std::fprintf(ut, "%sCaption=%s\n", prefix.c_str(), synlig(f.titel()).c_str());
     std::fprintf(ut, "%sVisible=%d\n", prefix.c_str(), f.synlig() ? 1 : 0);
   }
   for (const auto& kp : f.kontroller()) {
@@ -116,22 +120,22 @@ void skrivTillstånd(std::FILE* ut, Formulär& f, bool medPrefix) {
     const std::string namn = prefix + k.fulltNamn();
     switch (k.slag()) {
       case Slag::Etikett:
-      case Slag::Textruta: std::fprintf(ut, "%s=%s\n", namn.c_str(), k.text().c_str()); break;
+      case Slag::Textruta: std::fprintf(ut, "%s=%s\n", namn.c_str(), synlig(k.text()).c_str()); break;
       case Slag::Kombiruta:
-        std::fprintf(ut, "%s=%s\n", namn.c_str(), k.text().c_str());
+        std::fprintf(ut, "%s=%s\n", namn.c_str(), synlig(k.text()).c_str());
         for (std::size_t i = 0; i < k.poster().size(); ++i)
-          std::fprintf(ut, "%s(%zu)=%s;%d\n", namn.c_str(), i, k.poster()[i].text.c_str(),
+          std::fprintf(ut, "%s(%zu)=%s;%d\n", namn.c_str(), i, synlig(k.poster()[i].text).c_str(),
                        static_cast<int>(k.poster()[i].data));
         break;
       case Slag::Kryssruta:
         std::fprintf(ut, "%s=%d\n", namn.c_str(), k.värde());
-        if (k.dekl().textVidKörning) std::fprintf(ut, "%s.Caption=%s\n", namn.c_str(), k.text().c_str());
+        if (k.dekl().textVidKörning) std::fprintf(ut, "%s.Caption=%s\n", namn.c_str(), synlig(k.text()).c_str());
         break;
       case Slag::Alternativ:
       case Slag::Snurra: std::fprintf(ut, "%s=%d\n", namn.c_str(), k.värde()); break;
       case Slag::Linje:
-        std::fprintf(ut, "%s=%ld,%ld,%ld,%ld,%s\n", namn.c_str(), std::lround(k.x1()), std::lround(k.y1()),
-                     std::lround(k.x2()), std::lround(k.y2()), k.synlig() ? "visible" : "hidden");
+        std::fprintf(ut, "%s=%d,%d,%d,%d,%s\n", namn.c_str(), heltalInomGränser(k.x1()), heltalInomGränser(k.y1()),
+                     heltalInomGränser(k.x2()), heltalInomGränser(k.y2()), k.synlig() ? "visible" : "hidden");
         break;
       default: break;
     }

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/Arkivval.h"
 #include "cli/Konsolplattform.h"
 #include "cli/Skript.h"
+#include "cli/Synligtext.h"
+#include "common/mappregler.h"
 #include "common/postfil.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
@@ -29,7 +32,7 @@ constexpr const char* Användning =
     "  --pdf FILE also writes each printed page to FILE as a PDF.\n";
 
 int användningsfel(const std::string& text) {
-  std::fprintf(stderr, "lonvimra-calc: %s\n%s", text.c_str(), Användning);
+  std::fprintf(stderr, "lonvimra-calc: %s\n%s%s", text.c_str(), Användning, Arkivval::Hjälp);
   return 2;
 }
 
@@ -39,15 +42,18 @@ int main(int argc, char** argv) {
   std::filesystem::path mapp;
   std::filesystem::path pdf;
   bool allt = false;
+  Arkivval arkivval;
   std::vector<std::string> åtgärder;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (!åtgärder.empty() || arg.rfind("--", 0) != 0) {
       åtgärder.push_back(arg);
     } else if (arg == "--dir") {
-      if (++i >= argc) return användningsfel("--dir needs a folder");
+      // An empty folder name would quietly mean the program's own folder.
+      if (++i >= argc || !*argv[i]) return användningsfel("--dir needs a folder");
       mapp = argv[i];
     } else if (arg.rfind("--dir=", 0) == 0) {
+      if (arg.size() == 6) return användningsfel("--dir needs a folder");
       mapp = arg.substr(6);
     } else if (arg == "--pdf") {
       if (++i >= argc || !*argv[i]) return användningsfel("--pdf needs a file");
@@ -57,31 +63,49 @@ int main(int argc, char** argv) {
       pdf = arg.substr(6);
     } else if (arg == "--all") {
       allt = true;
+    } else if (arkivval.ta(i, argc, argv)) {
+      if (!arkivval.användningsfel.empty()) return användningsfel(arkivval.användningsfel);
     } else if (arg == "--help") {
       std::fputs(Användning, stdout);
+      std::fputs(Arkivval::Hjälp, stdout);
       return 0;
     } else {
-      return användningsfel("unknown option " + arg);
+      return användningsfel("unknown option " + synlig(arg));
     }
   }
-  if (mapp.empty()) {
-    mapp = inställningsmapp(programmapp());
-  } else {
-    std::error_code fel;
-    std::filesystem::create_directories(mapp, fel);
+  Konsolplattform plattform(stdout);
+  try {
+    if (mapp.empty()) {
+      mapp = inställningsmapp(programmapp());
+    } else if (int fel = skapaMappar(mapp)) {
+      throw Programslut(mapp.string() + ": " + systemtext(fel));
+    }
+  } catch (const Programslut& fel) {
+    plattform.meddelande(Ikon::Kritisk, Programtitel, fel.what());
+    return 1;
   }
 
-  Konsolplattform plattform(stdout);
+  // A PDF that was asked for and not written fails the run, whatever the
+  // program goes on to do.
+  bool pdfMisslyckades = false;
 #ifdef LONVIMRA_PDF
   // Qt comes up only for a run that asked for the PDF, and then offscreen.
   std::optional<Pdfmiljö> pdfmiljö;
   if (!pdf.empty()) {
     pdfmiljö.emplace();
-    plattform.konsolskrivare().sidslut = [&pdf](const Sida& sida) {
-      auto fel = sparaPdf(sida, pdf);
+    plattform.konsolskrivare().sidslut = [&pdf, &pdfMisslyckades](const Sida& sida) {
+      // Only a regular file or a new name: a FIFO would hold the run up for
+      // a reader that may never come, and a device is no document.
+      Filmål mål;
+      std::string fel;
+      if (int e = säkertMål(pdf, mål))
+        fel = systemtext(e);
+      else
+        fel = sparaPdf(sida, pdf);
       if (fel.empty()) return true;
+      pdfMisslyckades = true;
       std::fflush(stdout);
-      std::fprintf(stderr, "lonvimra-calc: %s: %s\n", pdf.c_str(), fel.c_str());
+      std::fprintf(stderr, "lonvimra-calc: %s: %s\n", synlig(pdf.string()).c_str(), synlig(fel).c_str());
       return false;
     };
   }
@@ -91,11 +115,15 @@ int main(int argc, char** argv) {
   Program p(plattform, mapp);
   try {
     p.starta();
+    if (!p.avslutat())
+      if (int status = arkivval.föreÅtgärder(p)) return status;
     for (const auto& åtgärd : åtgärder) {
       if (p.avslutat()) break;
       utförÅtgärd(p, åtgärd);
     }
-    if (p.avslutat()) return 0;
+    if (p.avslutat()) return pdfMisslyckades ? 1 : 0;
+    if (int status = arkivval.efterÅtgärder(p, stdout); status >= 0)
+      return status != 0 ? status : pdfMisslyckades ? 1 : 0;
     if (allt) {
       for (auto* f : p.allaFormulär())
         if (f->laddad()) skrivTillstånd(stdout, *f, true);
@@ -104,7 +132,7 @@ int main(int argc, char** argv) {
     }
   } catch (const Skriptfel& fel) {
     std::fflush(stdout);
-    std::fprintf(stderr, "lonvimra-calc: %s\n", fel.what());
+    std::fprintf(stderr, "lonvimra-calc: %s\n", synlig(fel.what()).c_str());
     return 2;
   } catch (const Programslut& fel) {
     plattform.meddelande(Ikon::Kritisk, Programtitel, fel.what());
@@ -113,5 +141,5 @@ int main(int argc, char** argv) {
     plattform.meddelande(Ikon::Kritisk, Programtitel, fel.what());
     return 1;
   }
-  return 0;
+  return pdfMisslyckades ? 1 : 0;
 }

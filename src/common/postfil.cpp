@@ -1,7 +1,6 @@
 #include "common/postfil.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,8 @@
 #include <csignal>
 #include <cstring>
 #include <system_error>
+
+#include "common/mappregler.h"
 
 namespace lönvimra {
 
@@ -62,55 +63,6 @@ bool skrivUtanStoppsignal(int fd, const std::uint8_t* data, std::size_t n) {
   return klart;
 }
 
-// The file a chain of symbolic links ends at; `fil` itself when it is no
-// link, or when it does not exist (a save then creates it there).
-fs::path slutmål(const fs::path& fil, int& fel) {
-  fs::path p = fil;
-  for (int steg = 0; steg < 40; ++steg) {  // the system's own limit on a chain of links
-    struct stat st;
-    if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
-    std::error_code ec;
-    fs::path länk = fs::read_symlink(p, ec);
-    if (ec) {
-      fel = ec.value();
-      return p;
-    }
-    p = länk.is_absolute() ? länk : p.parent_path() / länk;
-  }
-  fel = ELOOP;
-  return p;
-}
-
-constexpr std::size_t Slumptecken = 6;
-
-// "." + name + "." + six letters or digits: the name a save gives the new
-// file for the moment before the rename, and what start-up looks for.
-std::string tillfälligtNamn(const std::string& namn) {
-  static constexpr char Alfabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  unsigned char slump[Slumptecken];
-  // From the kernel each time: two copies started from one parent must not
-  // share a sequence of names.
-  if (::getrandom(slump, sizeof slump, 0) != static_cast<ssize_t>(sizeof slump)) {
-    auto reserv = static_cast<unsigned>(::getpid()) * 2654435761u ^ static_cast<unsigned>(::clock());
-    for (auto& s : slump) s = static_cast<unsigned char>(reserv >>= 3);
-  }
-  std::string ut = "." + namn + ".";
-  for (unsigned char s : slump) ut += Alfabet[s % (sizeof Alfabet - 1)];
-  return ut;
-}
-
-bool ärTillfälligtNamn(const std::string& kandidat, const std::string& namn) {
-  if (kandidat.size() != namn.size() + 2 + Slumptecken) return false;
-  if (kandidat[0] != '.' || kandidat.compare(1, namn.size(), namn) != 0 || kandidat[namn.size() + 1] != '.')
-    return false;
-  for (std::size_t i = namn.size() + 2; i < kandidat.size(); ++i) {
-    char c = kandidat[i];
-    bool tecken = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (!tecken) return false;
-  }
-  return true;
-}
-
 // The new file's name in the folder once it is whole. An unnamed file gets
 // a name only now, so a crash before this point leaves nothing behind.
 int namnge(int mapp, int fd, const std::string& namn, std::string& tillfällig) {
@@ -147,16 +99,21 @@ int skapaNamngiven(int mapp, const std::string& namn, std::string& tillfällig) 
 
 // One attempt at replacing `namn` in the folder. Returns 0 or the failing
 // step's errno; `borta` tells that the new file's name vanished before the
-// rename, which another copy's start-up does when it clears leftovers.
+// rename, which another copy's start-up does when it clears leftovers;
+// `nekad` that the folder took no new file at all.
 int försökSpara(int mapp, const std::string& namn, const std::vector<std::uint8_t>& innehåll, const struct stat* gammal,
-                bool& borta) {
+                bool& borta, bool& nekad) {
   borta = false;
   std::string tillfällig;
+  auto mappNekar = [&](int fel) {
+    nekad = fel == EACCES || fel == EPERM;
+    return fel;
+  };
   Fd f{::openat(mapp, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644)};
   if (f.fd < 0) {
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return mappNekar(errno);
     f.fd = skapaNamngiven(mapp, namn, tillfällig);
-    if (f.fd < 0) return errno;
+    if (f.fd < 0) return mappNekar(errno);
   }
   auto misslyckas = [&](int fel) {
     if (!tillfällig.empty()) ::unlinkat(mapp, tillfällig.c_str(), 0);
@@ -173,7 +130,7 @@ int försökSpara(int mapp, const std::string& namn, const std::vector<std::uint
   if (!skrivUtanStoppsignal(f.fd, innehåll.data(), innehåll.size())) return misslyckas(errno);
   if (::fsync(f.fd) != 0) return misslyckas(errno);
   if (tillfällig.empty()) {
-    if (int fel = namnge(mapp, f.fd, namn, tillfällig)) return fel;
+    if (int fel = namnge(mapp, f.fd, namn, tillfällig)) return mappNekar(fel);
   }
   int fd = f.fd;
   f.fd = -1;
@@ -185,6 +142,25 @@ int försökSpara(int mapp, const std::string& namn, const std::vector<std::uint
     return misslyckas(fel);
   }
   return 0;
+}
+
+// The old way, for a folder that takes no new file: the whole content
+// written over the file itself and flushed. Only the file the save checked
+// is written, never a name swapped for something else meanwhile.
+int sparaIStället(int mapp, const std::string& namn, const std::vector<std::uint8_t>& innehåll,
+                  const struct stat& gammal) {
+  Fd f{::openat(mapp, namn.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  if (f.fd < 0) return errno;
+  struct stat nu;
+  if (::fstat(f.fd, &nu) != 0) return errno;
+  if (!S_ISREG(nu.st_mode) || nu.st_dev != gammal.st_dev || nu.st_ino != gammal.st_ino) return EACCES;
+  if (::lseek(f.fd, 0, SEEK_SET) != 0) return errno;
+  if (!skrivUtanStoppsignal(f.fd, innehåll.data(), innehåll.size())) return errno;
+  if (::ftruncate(f.fd, static_cast<off_t>(innehåll.size())) != 0) return errno;
+  if (::fsync(f.fd) != 0) return errno;
+  int fd = f.fd;
+  f.fd = -1;
+  return ::close(fd) != 0 ? errno : 0;
 }
 
 // The folder of a file as a descriptor: readable when it can be, so the
@@ -201,17 +177,25 @@ int öppnaMapp(const fs::path& fil, bool& läsbar) {
 }  // namespace
 
 std::vector<std::uint8_t> läsPost(const fs::path& fil, std::size_t position, std::size_t längd) {
+  auto fel = [&](int e) { throw Programslut(fil.filename().string() + ": " + systemtext(e)); };
+  Filmål mål;
+  if (int e = säkertMål(fil, mål)) fel(e);
   // Opened for reading and writing, as every settings file is, so that a
-  // folder or file the program cannot write is noticed at once.
-  Fd f{::open(fil.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)};
-  if (f.fd < 0) throw Programslut(fil.filename().string() + ": " + systemtext(errno));
+  // folder or file the program cannot write is noticed at once. The last
+  // name is not followed again, and a FIFO swapped in meanwhile does not
+  // hold the program up before the check below refuses it.
+  Fd f{::open(mål.väg.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644)};
+  if (f.fd < 0) fel(errno == ELOOP ? EACCES : errno);
+  struct stat st;
+  if (::fstat(f.fd, &st) != 0) fel(errno);
+  if (!S_ISREG(st.st_mode)) fel(EACCES);
   std::vector<std::uint8_t> post(längd, 0);
   std::size_t läst = 0;
   while (läst < längd) {
     ssize_t n = ::pread(f.fd, post.data() + läst, längd - läst, static_cast<off_t>(position + läst));
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw Programslut(fil.filename().string() + ": " + systemtext(errno));
+      fel(errno);
     }
     if (n == 0) break;  // a short file: the rest stays zero
     läst += static_cast<std::size_t>(n);
@@ -223,46 +207,38 @@ void sparaFil(const fs::path& fil, const std::vector<std::uint8_t>& innehåll) {
   // The user knows the file by the name in the settings folder, also when
   // it is a link to somewhere else.
   auto fel = [&](int e) { throw Sparfel(fil.filename().string() + ": " + systemtext(e)); };
-  int länkfel = 0;
-  const fs::path mål = slutmål(fil, länkfel);
-  if (länkfel) fel(länkfel);
-  const std::string namn = mål.filename().string();
+  Filmål mål;
+  if (int e = säkertMål(fil, mål)) fel(e);
+  const std::string namn = mål.väg.filename().string();
   bool läsbar = false;
-  Fd mapp{öppnaMapp(mål, läsbar)};
+  Fd mapp{öppnaMapp(mål.väg, läsbar)};
   if (mapp.fd < 0) fel(errno);
 
+  // Looked at again through the folder's descriptor: what the rename will
+  // replace must still be a regular file or nothing.
   struct stat gammal;
   bool finns = ::fstatat(mapp.fd, namn.c_str(), &gammal, AT_SYMLINK_NOFOLLOW) == 0;
   if (!finns && errno != ENOENT) fel(errno);
-  // Nothing is written when the rename could only fail.
   if (finns && S_ISDIR(gammal.st_mode)) fel(EISDIR);
+  if (finns && !S_ISREG(gammal.st_mode)) fel(EACCES);
 
   // Another copy starting up may take the new file's name for a leftover and
   // remove it just before the rename; the bytes are then written once more.
   for (int försök = 1;; ++försök) {
-    bool borta = false;
-    int e = försökSpara(mapp.fd, namn, innehåll, finns ? &gammal : nullptr, borta);
+    bool borta = false, nekad = false;
+    int e = försökSpara(mapp.fd, namn, innehåll, finns ? &gammal : nullptr, borta, nekad);
     if (e == 0) break;
+    // A folder that takes no new file may still let its file be written.
+    if (nekad && finns) {
+      if (int iStället = sparaIStället(mapp.fd, namn, innehåll, gammal)) fel(iStället);
+      return;
+    }
     if (!borta || försök == 5) fel(e);
   }
   // The rename itself must survive a power cut too.
   if (läsbar) ::fsync(mapp.fd);
 }
 
-void rensaEfterAvbrutnaSparningar(const fs::path& fil) {
-  int länkfel = 0;
-  const fs::path mål = slutmål(fil, länkfel);
-  if (länkfel) return;
-  const std::string namn = mål.filename().string();
-  fs::path mapp = mål.parent_path();
-  if (mapp.empty()) mapp = ".";
-  std::error_code ec;
-  for (fs::directory_iterator it(mapp, ec), slut; !ec && it != slut; it.increment(ec)) {
-    const std::string kandidat = it->path().filename().string();
-    if (!ärTillfälligtNamn(kandidat, namn)) continue;
-    struct stat st;
-    if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
-  }
-}
+void rensaEfterAvbrutnaSparningar(const fs::path& fil) { rensaTillfälliga(fil.parent_path(), fil.filename().string()); }
 
 }  // namespace lönvimra

@@ -25,7 +25,9 @@ struct Sparfel : std::runtime_error {
 
 // Reads `längd` bytes from `position` of the file. A missing file is created
 // empty and nothing is written into it; bytes beyond the end of a short file
-// read as zero. Throws Programslut when the file cannot be opened or read.
+// read as zero. Links are followed only where that is safe (see säkertMål)
+// and only to a regular file. Throws Programslut when the file cannot be
+// opened or read.
 std::vector<std::uint8_t> läsPost(const std::filesystem::path& fil, std::size_t position, std::size_t längd);
 
 // Replaces the file with `innehåll` in one step, so that a crash or a
@@ -33,16 +35,16 @@ std::vector<std::uint8_t> läsPost(const std::filesystem::path& fil, std::size_t
 // file beside it (unnamed until it is complete, where the file system allows
 // it), are flushed to the disk, and the new file is renamed over the old one.
 // The new file keeps the old one's permissions and, where the system allows
-// it, its owner. A symbolic link is followed to the file it ends at, which is
-// replaced there, so the link stays a link. Throws Sparfel, leaving the old
-// file untouched, on any failure.
+// it, its owner. A symbolic link that is safe to follow (see säkertMål) is
+// followed to the regular file it ends at, which is replaced there, so the
+// link stays a link. A folder that takes no new file but holds a file that
+// can be written gets the content written over the file in place, as older
+// versions did. Throws Sparfel, leaving the old file untouched, on any
+// failure.
 void sparaFil(const std::filesystem::path& fil, const std::vector<std::uint8_t>& innehåll);
 
 // Removes what a save cut short (a crash, a power cut, a killed program) can
-// leave beside the file: regular files named "." + the file's name + "." and
-// six letters or digits, beside the file a symbolic link ends at when it is
-// one. Nothing else is touched, and a leftover that cannot be removed is left
-// for the next start.
+// leave beside the file in its own folder (see rensaTillfälliga).
 void rensaEfterAvbrutnaSparningar(const std::filesystem::path& fil);
 
 // The system's text for an errno value.

@@ -170,4 +170,14 @@ std::int32_t heltalJämnt(float värde) {
   return static_cast<std::int32_t>(v);
 }
 
+std::int32_t heltalInomGränser(double värde) {
+  if (std::isnan(värde)) return 0;
+  const double v = std::round(värde);
+  if (v >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+    return std::numeric_limits<std::int32_t>::max();
+  if (v <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+    return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(v);
+}
+
 }  // namespace lönvimra

@@ -43,4 +43,9 @@ std::string allmäntFormat(float värde);
 // 250, 251.5 -> 252), held to the 32-bit range.
 std::int32_t heltalJämnt(float värde);
 
+// Nearest integer with halves away from zero, held to the 32-bit range; a
+// not-a-number becomes 0. For coordinates and counts shown to the user: no
+// computed value, however absurd, may wrap into a figure of the other sign.
+std::int32_t heltalInomGränser(double värde);
+
 }  // namespace lönvimra

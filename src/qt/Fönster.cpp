@@ -19,8 +19,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/tal.h"
 #include "qt/Pilpar.h"
 #include "qt/Qtplattform.h"
+#include "qt/Tangentbord.h"
+#include "qt/Värdeetikett.h"
 #include "startup/Program.h"
 #include "ui/formulär.h"
 
@@ -30,7 +33,7 @@ namespace {
 
 // The windows were designed in twips; 15 to a pixel at the dialog font's
 // 96 dots per inch. Qt's high-DPI scaling takes it from there.
-int px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int px(double twips) { return heltalInomGränser(twips / 15.0); }
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -159,6 +162,7 @@ Fönster::Fönster(Qtplattform& plattform, Formulär& form, QWidget* förälder)
   bygg();
   byggMenyer();
   namnGeFörSkärmläsare();
+  new Tangentbord(plattform_, *this);
   // Fixed windows: the client area is the declared size, below the menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -202,10 +206,9 @@ void Fönster::bygg() {
         }
         break;
       case Slag::Etikett: {
-        auto* l = new QLabel(i);
+        auto* l = d.kant ? new Värdeetikett(i) : new QLabel(i);
         l->setTextFormat(Qt::PlainText);
         if (d.kant) {
-          l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
           l->setWordWrap(d.radbryt);
           l->setAlignment(justering(d) | (d.radbryt ? Qt::AlignTop : Qt::AlignVCenter));
           l->setIndent(2);
@@ -221,7 +224,11 @@ void Fönster::bygg() {
         auto* t = new QLineEdit(i);
         if (d.maxLängd > 0) t->setValidator(new Längdgräns(t, d.maxLängd));
         connect(t, &QLineEdit::textEdited, this,
-                [&k, användare](const QString& text) { användare([&] { k.sättText(text.toStdString()); }); });
+                [&k, användare](const QString& text) { användare([&] { k.skriv(text.toStdString()); }); });
+        // The focus left the box, or the user pressed Return in it. Leaving
+        // may be on the way to another window, which must not be made
+        // the active one by it.
+        connect(t, &QLineEdit::editingFinished, this, [this, &k] { plattform_.kör([&] { k.redigeringKlar(); }); });
         w = t;
         break;
       }
@@ -414,7 +421,8 @@ void Fönster::visaSidornasKontroller(Kontroll& flikar) {
 void Fönster::visa(Kontroll& k) {
   if (auto it = menyer_.find(&k); it != menyer_.end()) {
     if (auto* a = qobject_cast<QAction*>(it->second)) {
-      a->setText(qs(k.text()));
+      // A separator is a plain line; a text would stand beside it.
+      if (k.slag() != Slag::Menyavdelare) a->setText(qs(k.text()));
       a->setVisible(k.synlig());
     } else if (auto* m = qobject_cast<QMenu*>(it->second)) {
       m->setTitle(qs(k.text()));
@@ -495,7 +503,22 @@ void Fönster::visaAllt() {
 }
 
 void Fönster::sättFokus(Kontroll& k) {
-  if (auto* w = widget(k)) w->setFocus();
+  auto* w = widget(k);
+  if (!w) return;
+  w->setFocus();
+  // What the user types next replaces what the box holds, as when he tabs
+  // into it: a rate of 45 typed into a box holding 50 must not read 5045.
+  if (auto* t = qobject_cast<QLineEdit*>(w)) t->selectAll();
+}
+
+void Fönster::fokusFick(QWidget* w) {
+  // A combo box's text field or a tab control's strip is part of its control.
+  for (; w && w != this; w = w->parentWidget())
+    for (auto& [k, kw] : widgetar_)
+      if (kw == w) {
+        form_.fokusFick(*const_cast<Kontroll*>(k));
+        return;
+      }
 }
 
 void Fönster::closeEvent(QCloseEvent* e) {

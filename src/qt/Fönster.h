@@ -27,6 +27,8 @@ class Fönster : public QMainWindow {
   // The whole window from the core: title, every control, visibility.
   void visaAllt();
   void sättFokus(Kontroll& k);
+  // The user moved the focus to this widget of the window; tells the core.
+  void fokusFick(QWidget* w);
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -4,13 +4,19 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <cstdlib>
 
 #include "ui/kontroll.h"
 
 namespace lönvimra {
 
 namespace {
+
+constexpr int Sidsteg = 10;  // PageUp and PageDown
+constexpr int Fokusram = 2;  // pixels around the arrows
 
 // What a screen reader asks of a spin control: its value and limits.
 class PilparFörSkärmläsare : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -74,14 +80,46 @@ void Pilpar::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Down: steg_(-1); break;
     case Qt::Key_Right:
     case Qt::Key_Up: steg_(+1); break;
+    case Qt::Key_PageDown: steg_(-Sidsteg); break;
+    case Qt::Key_PageUp: steg_(+Sidsteg); break;
     default: QWidget::keyPressEvent(e);
   }
 }
 
+void Pilpar::wheelEvent(QWheelEvent* e) {
+  // A horizontal control turns with either wheel; a notch is 120.
+  const QPoint vinkel = e->angleDelta();
+  hjul_ += std::abs(vinkel.y()) >= std::abs(vinkel.x()) ? vinkel.y() : vinkel.x();
+  for (; hjul_ >= 120; hjul_ -= 120) steg_(+1);
+  for (; hjul_ <= -120; hjul_ += 120) steg_(-1);
+  e->accept();
+}
+
 void Pilpar::resizeEvent(QResizeEvent*) {
-  const int halv = width() / 2;
-  vänster_->setGeometry(0, 0, halv, height());
-  höger_->setGeometry(halv, 0, width() - halv, height());
+  // A frame's width around the arrows for the focus mark.
+  const QRect inne = rect().adjusted(Fokusram, Fokusram, -Fokusram, -Fokusram);
+  const int halv = inne.width() / 2;
+  vänster_->setGeometry(inne.left(), inne.top(), halv, inne.height());
+  höger_->setGeometry(inne.left() + halv, inne.top(), inne.width() - halv, inne.height());
+}
+
+void Pilpar::paintEvent(QPaintEvent*) {
+  if (!hasFocus()) return;
+  // A plain line in the selection colour: the style's own focus frame is
+  // too faint around two small buttons.
+  QPainter m(this);
+  m.setPen(QPen(palette().color(QPalette::Highlight), Fokusram));
+  m.drawRect(QRectF(rect()).adjusted(Fokusram / 2.0, Fokusram / 2.0, -Fokusram / 2.0, -Fokusram / 2.0));
+}
+
+void Pilpar::focusInEvent(QFocusEvent* e) {
+  update();
+  QWidget::focusInEvent(e);
+}
+
+void Pilpar::focusOutEvent(QFocusEvent* e) {
+  update();
+  QWidget::focusOutEvent(e);
 }
 
 }  // namespace lönvimra

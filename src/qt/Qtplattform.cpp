@@ -8,7 +8,10 @@
 #include <QStandardPaths>
 #include <exception>
 
+#include "arkiv/ModulArkiv.h"
+#include "qt/Arkivdialoger.h"
 #include "qt/Fönster.h"
+#include "qt/Fönsterplacering.h"
 #include "qt/Skrivbordsprogram.h"
 #include "sida/Utskrift.h"
 #include "startup/Program.h"
@@ -25,8 +28,27 @@ bool Qtskrivare::avsluta() {
   return false;
 }
 
-Qtplattform::Qtplattform() = default;
-Qtplattform::~Qtplattform() = default;
+Qtplattform::Qtplattform() {
+  // The core keeps where the focus is, to decide where it goes next.
+  fokusbyte_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* nu) {
+    if (nu && !slut_)
+      if (auto* f = dynamic_cast<Fönster*>(nu->window())) f->fokusFick(nu);
+  });
+}
+
+Qtplattform::~Qtplattform() {
+  // Windows going away move the focus and end edits; none of it may reach
+  // a program that is gone.
+  QObject::disconnect(fokusbyte_);
+  slut_ = true;
+  fönster_.clear();
+}
+
+void Qtplattform::koppla(Program& p) {
+  program_ = &p;
+  arkivdialoger_ = std::make_unique<Arkivdialoger>(*this, p);
+  p.arkiv.sättDialog(arkivdialoger_.get());
+}
 
 void Qtplattform::kör(const std::function<void()>& steg) {
   if (slut_) return;
@@ -41,6 +63,7 @@ void Qtplattform::kör(const std::function<void()>& steg) {
     return;
   }
   --djup_;
+  if (djup_ == 0 && !slut_) aktiveraFramåt();
   // The core has said by now that the page was not printed; the offer
   // follows its message, and only once the outermost step is over, not from
   // a window activation that ran while the message box was open.
@@ -131,9 +154,45 @@ void Qtplattform::formulärÄndrat(Formulär& f) {
     w = fönster_.emplace(&f, std::make_unique<Fönster>(*this, f, förälder)).first->second.get();
   }
   w->visaAllt();
+  if (!w->isVisible()) placera(f, *w);
+  // Which window ends up active is the core's to say, once its step is
+  // over; a window manager that gives every new window the focus would
+  // otherwise hand it to the last one opened.
+  w->setAttribute(Qt::WA_ShowWithoutActivating);
   w->show();
+  formulärFramåt(f);
+}
+
+void Qtplattform::formulärFramåt(Formulär& f) {
+  Fönster* w = fönster(f);
+  if (!w || !w->isVisible()) return;
+  w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  w->raise();
+  framåt_ = &f;
+  if (djup_ == 0) aktiveraFramåt();
+}
+
+void Qtplattform::aktiveraFramåt() {
+  const Formulär* f = std::exchange(framåt_, nullptr);
+  Fönster* w = f ? fönster(*f) : nullptr;
+  if (!w || !w->isVisible()) return;
   w->raise();
   w->activateWindow();
+}
+
+void Qtplattform::placera(Formulär& f, Fönster& w) {
+  Fönster* huvud = fönster(program_->frmLön4);
+  if (&f != &program_->frmLön4) {
+    if (huvud) placeraBredvid(w, *huvud, false);
+    return;
+  }
+  // The main window opens beside a window that is already open (the fee
+  // editor at the first start), to its left.
+  for (auto* annan : program_->allaFormulär())
+    if (auto* a = fönster(*annan); a && a != &w && a->isVisible()) {
+      placeraBredvid(w, *a, true);
+      return;
+    }
 }
 
 void Qtplattform::kontrollÄndrad(Kontroll& k) {

@@ -2,6 +2,7 @@
 // for the core, which stays the only place where anything is decided.
 #pragma once
 
+#include <QMetaObject>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@ namespace lönvimra {
 
 class Program;
 class Fönster;
+class Arkivdialoger;
 
 // The printer the core prints on: it keeps the page it was told, sends it to
 // the default printer when the document ends, and holds on to a page that
@@ -45,7 +47,7 @@ class Qtplattform : public Plattform {
   ~Qtplattform() override;
 
   // Binds the platform to its program; must come before the program starts.
-  void koppla(Program& p) { program_ = &p; }
+  void koppla(Program& p);
 
   // Runs a step of the core on behalf of the user. When the core ends the
   // program on an error, its message is shown and the event loop is left
@@ -59,6 +61,8 @@ class Qtplattform : public Plattform {
   // The window that owns dialogs: the program's active window when shown.
   QWidget* ägare() const;
   Qtskrivare& qtskrivare() { return skrivaren_; }
+  // The month archive's dialogs and year window.
+  Arkivdialoger& arkivdialoger() { return *arkivdialoger_; }
 
   void meddelande(Ikon ikon, const std::string& titel, const std::string& text) override;
   Skrivare* skrivare() override;
@@ -66,6 +70,7 @@ class Qtplattform : public Plattform {
   bool startaProgram(const std::string& program, const std::string& adress) override;
 
   void formulärÄndrat(Formulär& f) override;
+  void formulärFramåt(Formulär& f) override;
   void kontrollÄndrad(Kontroll& k) override;
   void fokusFlyttad(Kontroll& k) override;
   void programmetAvslutas() override;
@@ -74,6 +79,10 @@ class Qtplattform : public Plattform {
   void avsluta(int status);
   // Offers to save a page the printer could not take as a PDF file.
   void erbjudPdf(const Sida& sida);
+  // Places a window that is about to open beside the one it belongs with.
+  void placera(Formulär& f, Fönster& w);
+  // Activates the window the core brought forward last, if any.
+  void aktiveraFramåt();
 
   Program* program_ = nullptr;
   std::map<const Formulär*, std::unique_ptr<Fönster>> fönster_;
@@ -81,6 +90,9 @@ class Qtplattform : public Plattform {
   int slutstatus_ = 0;
   int djup_ = 0;  // how many of kör's steps are running, one inside another
   Qtskrivare skrivaren_;
+  std::unique_ptr<Arkivdialoger> arkivdialoger_;
+  QMetaObject::Connection fokusbyte_;
+  const Formulär* framåt_ = nullptr;  // to be activated when the core's step is over
 };
 
 }  // namespace lönvimra

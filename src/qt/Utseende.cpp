@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "qt/Pilpar.h"
+#include "qt/Värdeetikett.h"
 
 namespace lönvimra {
 
@@ -16,6 +17,7 @@ void tillämpaUtseende() {
   font.setPointSizeF(8);
   QApplication::setFont(font);
   Pilpar::installeraTillgänglighet();
+  Värdeetikett::installeraTillgänglighet();
 }
 
 }  // namespace lönvimra

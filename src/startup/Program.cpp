@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
 #include "settings/ModulAvGrupp.h"
 #include "settings/ModulFack.h"
@@ -31,6 +32,7 @@ struct Program::Delar {
         sjuk(p),
         räkna(p),
         statistik(p),
+        arkiv(p),
         frmLön4(p),
         frmÄndraNivå(p),
         ÄndraATT(p),
@@ -48,6 +50,7 @@ struct Program::Delar {
   ModulSjuklön sjuk;
   ModulRäkna räkna;
   ModulStatistik statistik;
+  ModulArkiv arkiv;
   FrmLön4 frmLön4;
   FrmÄndraNivå frmÄndraNivå;
   FormÄndraATT ÄndraATT;
@@ -70,6 +73,7 @@ Program::Program(Plattform& plattform, std::filesystem::path mapp)
       sjuk(delar_->sjuk),
       räkna(delar_->räkna),
       statistik(delar_->statistik),
+      arkiv(delar_->arkiv),
       frmLön4(delar_->frmLön4),
       frmÄndraNivå(delar_->frmÄndraNivå),
       ÄndraATT(delar_->ÄndraATT),
@@ -89,7 +93,12 @@ Formulär* Program::formulär(std::string_view namn) {
 
 void Program::starta() {
   frmLön4.ladda();
-  if (!avslutat_) frmLön4.visa();
+  if (avslutat_) return;
+  frmLön4.visa();
+  // The fee editor that start-up opened for the missing hour factor stays
+  // the window the worker types in; the main window opening beside it must
+  // not take that over.
+  if (ÄndraFack.synlig()) ÄndraFack.visa();
 }
 
 void Program::avsluta() {

@@ -21,6 +21,7 @@ class ModulÖvertid;
 class ModulSjuklön;
 class ModulRäkna;
 class ModulStatistik;
+class ModulArkiv;
 class FrmLön4;
 class FrmÄndraNivå;
 class FormÄndraATT;
@@ -65,6 +66,8 @@ class Program {
   // The calculation and the statistics.
   ModulRäkna& räkna;
   ModulStatistik& statistik;
+  // The month archive; it opens its database only when used.
+  ModulArkiv& arkiv;
 
   // The windows.
   FrmLön4& frmLön4;

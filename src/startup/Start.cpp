@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/mappregler.h"
 #include "common/postfil.h"
 #include "settings/ModulAvGrupp.h"
 #include "settings/ModulFack.h"
@@ -35,8 +36,7 @@ bool ärInstallationsmapp(const std::filesystem::path& mapp) {
   // The bindir this build installs into, which may lie elsewhere (/opt/...).
   mappar.emplace_back(LONVIMRA_BINDIR);
 #endif
-  if (const char* hem = std::getenv("HOME"); hem && *hem)
-    mappar.push_back(std::filesystem::path(hem) / ".local" / "bin");
+  if (auto hem = hemmapp(); !hem.empty()) mappar.push_back(hem / ".local" / "bin");
   for (const auto& m : mappar) {
     std::error_code fel;  // a folder that does not exist is simply not this one
     if (std::filesystem::equivalent(mapp, m, fel)) return true;
@@ -63,6 +63,7 @@ void Startsekvens(Program& p) {
 
   if (p.fack.post.Timfaktor == 0) {
     p.ÄndraFack.visa();
+    p.ÄndraFack.sättFokus(*p.ÄndraFack.txtTimfaktor);  // the box the message names
     p.frmLön4.dölj();
     p.meddelande(Ikon::Kritisk, "Viktigt värde saknas",
                  "Viktigt värde saknas! skriv ett värde under rubriken Beräkning av månadslön");
@@ -81,18 +82,19 @@ std::filesystem::path programmapp() {
 
 std::filesystem::path inställningsmapp(const std::filesystem::path& programmapp) {
   if (::access(programmapp.c_str(), W_OK) == 0 && !ärInstallationsmapp(programmapp)) return programmapp;
+  // Relative folders in these variables are to be ignored, as the XDG rules
+  // say: they would put the settings wherever the program was started from.
   std::filesystem::path bas;
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+  if (xdg && std::filesystem::path(xdg).is_absolute()) {
     bas = xdg;
-  } else if (const char* hem = std::getenv("HOME"); hem && *hem) {
-    bas = std::filesystem::path(hem) / ".local" / "share";
+  } else if (auto hem = hemmapp(); !hem.empty()) {
+    bas = hem / ".local" / "share";
   } else {
-    return programmapp;  // nowhere better; reading will report the failure
+    throw Programslut("Ingen mapp för inställningarna: hemmappen är okänd");
   }
   auto mapp = bas / "lonvimra";
-  std::error_code fel;
-  std::filesystem::create_directories(mapp, fel);
+  if (int fel = skapaMappar(mapp)) throw Programslut(mapp.string() + ": " + systemtext(fel));
   return mapp;
 }
 

@@ -17,7 +17,10 @@ void Startsekvens(Program& p);
 // itself; otherwise, and always for a copy in a bin folder programs are
 // installed into (/usr/bin, /usr/local/bin, ~/.local/bin, the build's own
 // install bindir), the user's data folder, $XDG_DATA_HOME/lonvimra or
-// ~/.local/share/lonvimra, created when missing.
+// ~/.local/share/lonvimra (the home folder from the password database when
+// HOME is unset or relative), created when missing. Throws Programslut with
+// the real reason when no such folder can be found or made: the settings
+// never land in a bin folder.
 std::filesystem::path inställningsmapp(const std::filesystem::path& programmapp);
 
 // The folder of the running program's executable.

@@ -45,6 +45,11 @@ void Formulär::påÄndring(std::string namn, Hanterare h) {
   ändringHanterare_[std::move(namn)] = std::move(h);
 }
 
+void Formulär::påRedigeringKlar(std::string namn, Hanterare h) {
+  kräv(namn, "edit-finished handler");
+  klarHanterare_[std::move(namn)] = std::move(h);
+}
+
 Formulär::~Formulär() { std::erase(program_.formulär_, this); }
 
 void Formulär::sättTitel(std::string titel) {
@@ -84,6 +89,8 @@ void Formulär::visa() {
   if (!synlig_) {
     synlig_ = true;
     program_.plattform().formulärÄndrat(*this);
+  } else {
+    program_.plattform().formulärFramåt(*this);
   }
   program_.aktivera(*this);
 }
@@ -99,11 +106,47 @@ void Formulär::laddaUr() {
   if (!laddad_) return;
   laddad_ = false;
   synlig_ = false;
+  fokus_ = nullptr;
   program_.plattform().formulärÄndrat(*this);
   program_.fönsterBorta(*this);
 }
 
-void Formulär::sättFokus(Kontroll& k) { program_.plattform().fokusFlyttad(k); }
+void Formulär::sättFokus(Kontroll& k) {
+  fokus_ = &k;
+  program_.plattform().fokusFlyttad(k);
+}
+
+bool Formulär::fokusPåSida(const Kontroll& flikar, int sida) const {
+  return fokus_ && fokus_->dekl().behållare == flikar.namn() && fokus_->dekl().flik == sida;
+}
+
+Kontroll* Formulär::förstaPåSida(const Kontroll& flikar, int sida) const {
+  for (const auto& namn : dekl_.tabbordning)
+    if (auto* k = hitta(namn); k && k->synlig() && k->dekl().behållare == flikar.namn() && k->dekl().flik == sida)
+      return k;
+  return nullptr;
+}
+
+bool Formulär::stegaFlik(int steg) {
+  Kontroll* flikar = nullptr;
+  for (const auto& k : kontroller_) {
+    if (k->slag() != Slag::Flikar) continue;
+    if (!flikar) flikar = k.get();
+    if (fokus_ && (fokus_ == k.get() || fokus_->dekl().behållare == k->namn())) {
+      flikar = k.get();
+      break;
+    }
+  }
+  if (!flikar) return false;
+  const int antal = static_cast<int>(flikar->dekl().flikar.size());
+  if (antal < 2) return false;
+  const int ny = ((flikar->värde() + steg) % antal + antal) % antal;
+  const bool påSidan = fokusPåSida(*flikar, flikar->värde());
+  flikar->sättVärde(ny);
+  if (påSidan)
+    if (auto* första = förstaPåSida(*flikar, ny)) sättFokus(*första);
+  return true;
+}
 
 void Formulär::klick(Kontroll& k) {
   auto it = klickHanterare_.find(k.namn());
@@ -115,8 +158,19 @@ void Formulär::ändring(Kontroll& k) {
   if (it != ändringHanterare_.end()) it->second(k);
 }
 
+void Formulär::redigeringKlar(Kontroll& k) {
+  auto it = klarHanterare_.find(k.namn());
+  if (it != klarHanterare_.end()) it->second(k);
+}
+
 void Formulär::stängViaTitelrad() {
   if (laddad_) Form_QueryUnload();
+}
+
+bool Formulär::Escape() {
+  if (!synlig_) return false;
+  stängViaTitelrad();
+  return true;
 }
 
 Ruta::Ruta(Formulär& form, std::string_view namn)
@@ -134,5 +188,4 @@ Kontroll& Ruta::operator*() const {
 Rutgrupp::Rutgrupp(Formulär& form, std::string_view namn) : form_(form), namn_(namn) { form.kräv(namn, "lookup"); }
 
 Kontroll& Rutgrupp::operator[](int index) const { return form_.k(namn_, index); }
-
 }  // namespace lönvimra

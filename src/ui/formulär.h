@@ -46,12 +46,31 @@ class Formulär {
   void visa();   // loads if needed, shows, brings to the front, activates
   void dölj();
   void laddaUr();  // closes the window; its controls go back to the declared state
+
+  // The control that has the focus within the window, or nullptr. The
+  // program moves it with sättFokus; the front-end reports the user's moves
+  // with fokusFick, which tells nothing back.
+  Kontroll* fokus() const { return fokus_; }
   void sättFokus(Kontroll& k);
+  void fokusFick(Kontroll& k) { fokus_ = &k; }
+  // Whether the focus is on that page of the tab control.
+  bool fokusPåSida(const Kontroll& flikar, int sida) const;
+  // The first control of the page, in the window's focus order, or nullptr.
+  Kontroll* förstaPåSida(const Kontroll& flikar, int sida) const;
+  // Brings the next (steg 1) or the previous (-1) page of the tab control to
+  // the front, as Ctrl+Tab and Ctrl+Shift+Tab do: the one the focus is in,
+  // else the window's first. Focus on the page that goes away moves to the
+  // first control of the new one. False when the window has no tabs.
+  bool stegaFlik(int steg);
 
   // Events as the user or the program raise them.
-  void klick(Kontroll& k);    // button, menu item, check box, option button, combo box
-  void ändring(Kontroll& k);  // text box, up-down control
-  void stängViaTitelrad();    // the close box of the window frame
+  void klick(Kontroll& k);           // button, menu item, check box, option button, combo box
+  void ändring(Kontroll& k);         // text box, up-down control
+  void redigeringKlar(Kontroll& k);  // the user finished an edit of a text box
+  void stängViaTitelrad();           // the close box of the window frame
+  // The Escape key: a secondary window closes as by its close box. True
+  // when the key was used.
+  virtual bool Escape();
 
   virtual void Form_Load() {}
   virtual void Form_Activate() {}
@@ -66,6 +85,7 @@ class Formulär {
   using Hanterare = std::function<void(Kontroll&)>;
   void påKlick(std::string namn, Hanterare h);
   void påÄndring(std::string namn, Hanterare h);
+  void påRedigeringKlar(std::string namn, Hanterare h);
 
  private:
   void prövaDeklarationen() const;
@@ -79,6 +99,8 @@ class Formulär {
   std::unordered_map<std::string, Kontroll*> efterNamn_;
   std::unordered_map<std::string, Hanterare> klickHanterare_;
   std::unordered_map<std::string, Hanterare> ändringHanterare_;
+  std::unordered_map<std::string, Hanterare> klarHanterare_;
+  Kontroll* fokus_ = nullptr;
 };
 
 // A control the program reaches from code, bound when its window is built: a

@@ -74,6 +74,7 @@ Kontroll::Kontroll(Formulär& form, const KontrollDekl& dekl) : form_(form), dek
 
 void Kontroll::återställ() {
   text_ = dekl_.text;
+  redigeras_ = false;
   värde_ = dekl_.slag == Slag::Snurra ? dekl_.min : 0;
   synlig_ = !dekl_.dold;
   poster_.clear();
@@ -89,6 +90,22 @@ void Kontroll::återställ() {
 void Kontroll::ändrad() { form_.program().plattform().kontrollÄndrad(*this); }
 
 void Kontroll::sättText(std::string ny) {
+  redigeras_ = false;
+  byt(std::move(ny));
+}
+
+void Kontroll::skriv(std::string ny) {
+  redigeras_ = dekl_.slag == Slag::Textruta;
+  byt(std::move(ny));
+}
+
+void Kontroll::redigeringKlar() {
+  if (!redigeras_) return;
+  redigeras_ = false;
+  form_.redigeringKlar(*this);
+}
+
+void Kontroll::byt(std::string ny) {
   if (ny == text_) return;  // the same text is no change and raises nothing
   text_ = std::move(ny);
   if (dekl_.slag == Slag::Kombiruta) listIndex_ = -1;
@@ -104,6 +121,9 @@ void Kontroll::sättVärde(int nytt) {
     default: break;
   }
   if (nytt == värde_) return;
+  // A page that goes away takes no focus with it: the focus stays with the
+  // tab control, never in a box of another frame.
+  const bool fokusPåSidan = dekl_.slag == Slag::Flikar && form_.fokusPåSida(*this, värde_);
   värde_ = nytt;
   if (dekl_.slag == Slag::Alternativ && nytt == 1) {
     // Choosing one button of a group unchooses the others.
@@ -123,6 +143,7 @@ void Kontroll::sättVärde(int nytt) {
     case Slag::Snurra: form_.ändring(*this); break;
     default: break;
   }
+  if (fokusPåSidan) form_.sättFokus(*this);
 }
 
 void Kontroll::sättSynlig(bool s) {

@@ -154,8 +154,17 @@ class Kontroll {
   // Caption of a label, button, check box or frame; text of a box or combo.
   const std::string& text() const { return text_; }
   // A text box raises Change when the text differs; a combo box's typed text
-  // clears its selection. Other kinds just show the new caption.
+  // clears its selection. Other kinds just show the new caption. Text that
+  // the program sets ends any edit of the user's in the box.
   void sättText(std::string ny);
+
+  // The user's edit of a text box, key by key: each key's text goes through
+  // as sättText's does, but the box counts as being edited until the edit is
+  // finished (the box loses the focus, or the user presses Return), which
+  // raises the form's edit-finished event once.
+  void skriv(std::string ny);
+  bool redigeras() const { return redigeras_; }
+  void redigeringKlar();
 
   // Check box state, option button 0/1, up-down value, tab page in front.
   int värde() const { return värde_; }
@@ -189,6 +198,7 @@ class Kontroll {
 
  private:
   void ändrad();
+  void byt(std::string ny);
 
   Formulär& form_;
   const KontrollDekl& dekl_;
@@ -197,6 +207,7 @@ class Kontroll {
   bool synlig_ = true;
   std::vector<Listpost> poster_;
   int listIndex_ = -1;
+  bool redigeras_ = false;
   float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
 };
 

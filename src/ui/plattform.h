@@ -43,6 +43,7 @@ class Plattform {
 
   // The front-end keeps its widgets in step with the core through these.
   virtual void formulärÄndrat(Formulär&) {}  // loaded, shown, hidden, unloaded or retitled
+  virtual void formulärFramåt(Formulär&) {}  // a shown window is brought to the front and activated
   virtual void kontrollÄndrad(Kontroll&) {}
   virtual void fokusFlyttad(Kontroll&) {}
   virtual void programmetAvslutas() {}

@@ -15,8 +15,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "common/binär.h"
 #include "ui/main/frmLön4.h"
@@ -33,8 +35,10 @@ void GuiFixtur::SetUp() {
   QObject::connect(&vakt_, &QTimer::timeout, [this] {
     auto* ruta = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!ruta) return;
+    auto* ägare = ruta->parentWidget() ? ruta->parentWidget()->window() : nullptr;
     meddelanden.push_back({ruta->icon(), ruta->windowTitle().toStdString(), ruta->text().toStdString(),
-                           ruta->parentWidget() ? ruta->parentWidget()->objectName().toStdString() : ""});
+                           ägare ? ägare->objectName().toStdString() : "", ruta->frameGeometry(),
+                           ägare && ägare->isVisible() ? ägare->frameGeometry() : QRect()});
     if (väntadeMeddelanden > 0)
       --väntadeMeddelanden;
     else
@@ -64,6 +68,17 @@ void GuiFixtur::starta() {
   plattform->koppla(*program);
   plattform->kör([&] { program->starta(); });
   QApplication::processEvents();
+}
+
+void GuiFixtur::startaMedInställningar() {
+  läggUppInställningar();
+  starta();
+  ASSERT_TRUE(meddelanden.empty());
+}
+
+std::string GuiFixtur::filinnehåll(const std::filesystem::path& fil) {
+  std::ifstream in(fil, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void GuiFixtur::skrivFack(float procent, float vvk, float timfaktor) {
@@ -148,6 +163,27 @@ std::vector<std::string> GuiFixtur::kalk(const std::vector<std::string>& åtgär
   return rader;
 }
 
+void GuiFixtur::sammaSomKalk(const std::vector<std::string>& åtgärder) {
+  int jämförda = 0;
+  for (const auto& rad : kalk(åtgärder)) {
+    const auto lika = rad.find('=');
+    if (lika == std::string::npos || rad.rfind("message ", 0) == 0) continue;
+    std::string namn = rad.substr(0, lika);
+    const QString väntat = QString::fromStdString(rad.substr(lika + 1));
+    const bool caption = namn.size() > 8 && namn.ends_with(".Caption");
+    if (caption) namn.resize(namn.size() - 8);
+    auto* w = this->w<QWidget>(program->frmLön4, namn.c_str());
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      EXPECT_EQ(l->text(), väntat) << namn;
+      ++jämförda;
+    } else if (auto* c = qobject_cast<QCheckBox*>(w); c && caption) {
+      EXPECT_EQ(c->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), väntat) << namn;
+      ++jämförda;
+    }
+  }
+  EXPECT_GT(jämförda, 60);  // every value label and caption of the window
+}
+
 void GuiFixtur::välj(QComboBox* lista, int index) {
   ASSERT_NE(lista, nullptr);
   lista->showPopup();
@@ -167,6 +203,11 @@ void GuiFixtur::skriv(QWidget* mål, const QString& text) {
     else
       QTest::sendKeyEvent(QTest::Click, mål, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
+}
+
+Formulär& GuiFixtur::form(std::string_view namn) const {
+  if (auto* f = program->formulär(namn)) return *f;
+  throw std::runtime_error("no window " + std::string(namn));
 }
 
 void GuiFixtur::meny(Formulär& f, const char* namn) {

@@ -27,6 +27,8 @@ struct Sett {
   std::string titel;
   std::string text;
   std::string ägare;  // objectName of the window that owned it
+  QRect ruta;         // where the box stood on the screen
+  QRect ägarruta;     // and its owner, when shown
 };
 
 class GuiFixtur : public ::testing::Test {
@@ -42,10 +44,16 @@ class GuiFixtur : public ::testing::Test {
 
   // Starts the program on the folder as it stands.
   void starta();
+  // Lays down the whole set of settings and starts on them, quietly.
+  void startaMedInställningar();
+  // A file's bytes; empty when it cannot be read.
+  static std::string filinnehåll(const std::filesystem::path& fil);
   // Writes a Fack.lvi with a non-zero hour factor, so that start-up shows no message.
   void skrivFack(float procent, float vvk, float timfaktor);
 
   Fönster* fönster(Formulär& f) const { return plattform->fönster(f); }
+  // A window by its name, for a test that needs it only as a window.
+  Formulär& form(std::string_view namn) const;
   template <class W>
   W* w(Formulär& f, const char* namn) const {
     auto* fö = fönster(f);
@@ -59,6 +67,10 @@ class GuiFixtur : public ::testing::Test {
   // Runs lonvimra-calc on a copy of the folder as it stands now and gives its
   // output, one line per element.
   std::vector<std::string> kalk(const std::vector<std::string>& åtgärder) const;
+  // Every label and caption of the main window that lonvimra-calc also
+  // prints after the same actions, compared line by line with what the
+  // widgets show.
+  void sammaSomKalk(const std::vector<std::string>& åtgärder);
 
   // Does one lonvimra-calc action with the mouse and keyboard on the real
   // widgets: "CONTROL=VALUE", "FORM.CONTROL=VALUE", or a button or menu item.

@@ -16,45 +16,11 @@
 
 namespace lönvimra::guitest {
 
-namespace {
-
-std::string filinnehåll(const std::filesystem::path& fil) {
-  std::ifstream in(fil, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-}  // namespace
-
 class Huvudfönster : public GuiFixtur {
  protected:
   void SetUp() override {
     GuiFixtur::SetUp();
-    läggUppInställningar();
-    starta();
-    ASSERT_TRUE(meddelanden.empty());
-  }
-
-  // Every label and caption of the main window that lonvimra-calc also
-  // prints, compared line by line with what the widgets show.
-  void sammaSomKalk(const std::vector<std::string>& åtgärder) {
-    int jämförda = 0;
-    for (const auto& rad : kalk(åtgärder)) {
-      const auto lika = rad.find('=');
-      if (lika == std::string::npos || rad.rfind("message ", 0) == 0) continue;
-      std::string namn = rad.substr(0, lika);
-      const QString väntat = QString::fromStdString(rad.substr(lika + 1));
-      const bool caption = namn.size() > 8 && namn.ends_with(".Caption");
-      if (caption) namn.resize(namn.size() - 8);
-      auto* w = this->w<QWidget>(program->frmLön4, namn.c_str());
-      if (auto* l = qobject_cast<QLabel*>(w)) {
-        EXPECT_EQ(l->text(), väntat) << namn;
-        ++jämförda;
-      } else if (auto* c = qobject_cast<QCheckBox*>(w); c && caption) {
-        EXPECT_EQ(c->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), väntat) << namn;
-        ++jämförda;
-      }
-    }
-    EXPECT_GT(jämförda, 60);  // every value label and caption of the window
+    startaMedInställningar();
   }
 };
 

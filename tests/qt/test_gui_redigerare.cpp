@@ -14,11 +14,6 @@ namespace lönvimra::guitest {
 
 namespace {
 
-std::string filinnehåll(const std::filesystem::path& fil) {
-  std::ifstream in(fil, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 struct Redigerarfall {
   const char* meny;
   const char* formulär;
@@ -39,11 +34,6 @@ class Redigerare : public GuiFixtur, public ::testing::WithParamInterface<Redige
     GuiFixtur::SetUp();
     skrivFack(1, 50, 175);
     starta();
-  }
-  Formulär& form(const char* namn) {
-    for (auto* f : program->allaFormulär())
-      if (f->namn() == namn) return *f;
-    throw std::runtime_error(namn);
   }
 };
 

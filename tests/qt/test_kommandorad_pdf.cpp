@@ -1,6 +1,7 @@
 // lonvimra-calc --pdf: a script's run that prints makes the same page as a
 // PDF, and a run without it still needs no display of any kind.
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -79,6 +80,9 @@ TEST_F(KommandoradPdf, FelPåPdfEllerAnvändning) {
   const int fd = ::open("/sys/lonvimra-prov", O_WRONLY | O_CREAT | O_EXCL, 0600);
   ASSERT_LT(fd, 0) << "the test needs a folder where no file can be made";
   const std::string systemetsFel = std::strerror(errno);
+  // A FIFO nobody reads: writing to it would wait for ever.
+  const auto fifo = mapp / "rör";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   struct Fall {
     const char* namn;
     std::vector<std::string> argument;
@@ -86,9 +90,18 @@ TEST_F(KommandoradPdf, FelPåPdfEllerAnvändning) {
     std::string fel;       // standard error begins so
     std::string meddelat;  // a line of standard output
   };
+  const std::string utskriftsfel = "message exclamation Går ej att skriva ut: ";
   const Fall fall[] = {
-      {"unwritable PDF fails the print", iMappen({"--pdf", oskrivbar}), 0,
-       "lonvimra-calc: " + oskrivbar + ": " + systemetsFel + "\n", "message exclamation Går ej att skriva ut: "},
+      {"unwritable PDF fails the print and the run", iMappen({"--pdf", oskrivbar}), 1,
+       "lonvimra-calc: " + oskrivbar + ": " + systemetsFel + "\n", utskriftsfel},
+      {"a FIFO is refused at once", iMappen({"--pdf", fifo.string()}), 1,
+       "lonvimra-calc: " + fifo.string() + ": Permission denied\n", utskriftsfel},
+      {"a device is refused", iMappen({"--pdf=/dev/full"}), 1, "lonvimra-calc: /dev/full: Permission denied\n",
+       utskriftsfel},
+      {"a folder is refused", iMappen({"--pdf", mapp.string()}), 1,
+       "lonvimra-calc: " + mapp.string() + ": Is a directory\n", utskriftsfel},
+      {"a missing folder", iMappen({"--pdf", (mapp / "finns-inte" / "lön.pdf").string()}), 1,
+       "lonvimra-calc: " + (mapp / "finns-inte" / "lön.pdf").string() + ": ", utskriftsfel},
       {"--pdf without a file", {"--dir", mapp.string(), "--pdf"}, 2, "lonvimra-calc: --pdf needs a file", ""},
       {"--pdf= without a file",
        {"--dir", mapp.string(), "--pdf=", "mnuSkrivUt"},
@@ -105,6 +118,9 @@ TEST_F(KommandoradPdf, FelPåPdfEllerAnvändning) {
       EXPECT_NE(k.ut.find("\n" + f.meddelat), std::string::npos) << k.ut;
     }
   }
+  struct stat st {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDate>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinter>
 #include <cstring>
 #include <fstream>
@@ -60,7 +61,12 @@ class Utskrift : public GuiFixtur {
         dialog->reject();
         return;
       }
-      dialog->selectFile(QString::fromStdString(*dialogsvar));
+      // The user types the whole name into the name box. selectFile()
+      // leaves a box that has the focus alone, so whether it took would
+      // depend on when the dialog got the focus.
+      auto* namnruta = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(namnruta, nullptr);
+      namnruta->setText(QString::fromStdString(*dialogsvar));
       static_cast<QDialog*>(dialog)->accept();  // checks the name as the Save button does
     });
     dialogvakt_.start();
@@ -142,11 +148,15 @@ TEST_F(Utskrift, EnSkrivareSomTarSidanFårDenOchIngenPdfErbjuds) {
   EXPECT_EQ(utskrivna[1].steg.size(), utskrivna[0].steg.size());
 }
 
+// The system's text for an error number as the program shows it: Qt speaks
+// Swedish where its translation has the text.
+std::string systemtext(int fel) { return QCoreApplication::translate("QIODevice", std::strerror(fel)).toStdString(); }
+
 // What the system says when a file is made in this folder; empty when it can.
 std::string felNärFilGörsI(const std::filesystem::path& mapp) {
   const auto prov = mapp / "lonvimra-prov";
   const int fd = ::open(prov.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-  if (fd < 0) return std::strerror(errno);
+  if (fd < 0) return systemtext(errno);
   ::close(fd);
   ::unlink(prov.c_str());
   return {};
@@ -209,7 +219,7 @@ TEST_F(Utskrift, EnPdfSomInteKanSkrivasGerSystemetsFeltext) {
   for (const auto& f : fall) {
     SCOPED_TRACE(f.namn);
     const auto slag = std::filesystem::status(f.fil).type();
-    EXPECT_EQ(sparaPdf(sida, f.fil), f.fel ? std::strerror(f.fel) : "");
+    EXPECT_EQ(sparaPdf(sida, f.fil), f.fel ? systemtext(f.fel) : "");
     if (slag != std::filesystem::file_type::regular && slag != std::filesystem::file_type::not_found) {
       EXPECT_EQ(std::filesystem::status(f.fil).type(), slag);
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <exception>
 
+#include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
 #include "common/postfil.h"
 #include "common/tal.h"
@@ -68,7 +69,10 @@ FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()), övertidsrader(lö
   påKlick("chkFack", [this](Kontroll&) { chkFack_Click(); });
   påKlick("chkVVK", [this](Kontroll&) { chkVVK_Click(); });
   påÄndring("UpDownSkatt", [this](Kontroll&) { UpDownSkatt_Change(); });
-  for (const char* ruta : Timrutor) påÄndring(ruta, [this](Kontroll&) { timmar_Change(); });
+  for (const char* ruta : Timrutor) {
+    påÄndring(ruta, [this](Kontroll&) { timmar_Change(); });
+    påRedigeringKlar(ruta, [this](Kontroll& k) { program().räkna.redigeringKlar(k); });
+  }
   påKlick("cmdSparaÖvertid", [this](Kontroll&) { cmdSparaÖvertid_Click(); });
 
   påKlick("mnuSkrivUt", [this](Kontroll&) { mnuSkrivUt_Click(); });
@@ -81,12 +85,27 @@ FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()), övertidsrader(lö
   påKlick("mnuSjuklön", [this](Kontroll&) { mnuSjuklön_Click(); });
   påKlick("mnuÖvertid", [this](Kontroll&) { mnuÖvertid_Click(); });
 
+  // The month archive's items; their handling is the archive module's own.
+  påKlick("mnuSparaMånad", [this](Kontroll&) { program().arkiv.mnuSparaMånad_Click(); });
+  påKlick("mnuÖppnaMånad", [this](Kontroll&) { program().arkiv.mnuÖppnaMånad_Click(); });
+  påKlick("mnuÅret", [this](Kontroll&) { program().arkiv.mnuÅret_Click(); });
+
   påKlick("cmdI", [this](Kontroll&) { cmdI_Click(program()); });
   påKlick("mnuTimlön", [this](Kontroll&) { mnuTimlön_Click(program()); });
   påKlick("mnuInformationÖvertid", [this](Kontroll&) { mnuInformationÖvertid_Click(program()); });
   påKlick("mnuBeräkningAvSjuklön", [this](Kontroll&) { mnuBeräkningAvSjuklön_Click(program()); });
   påKlick("mnuKoppla", [this](Kontroll&) { mnuKoppla_Click(program()); });
   påKlick("mnuOm", [this](Kontroll&) { mnuOm_Click(program()); });
+}
+
+std::array<const Ruta*, 16> FrmLön4::timrutor() const {
+  std::array<const Ruta*, 16> rutor{};
+  for (std::size_t i = 0; i < övertidsrader.size(); ++i) rutor[i] = &övertidsrader[i].timmar;
+  rutor[12] = &txtHemTidigare;
+  rutor[13] = &txtKarens;
+  rutor[14] = &txtSjukHemma;
+  rutor[15] = &txtVårdaBarn;
+  return rutor;
 }
 
 void FrmLön4::Form_Load() { Startsekvens(program()); }
@@ -159,7 +178,15 @@ void FrmLön4::mnuAtt_Click() { program().ÄndraATT.visa(); }
 void FrmLön4::mnuFack_Click() { program().ÄndraFack.visa(); }
 void FrmLön4::mnuResultatlön_Click() { program().frmÄndraResultatlön.visa(); }
 void FrmLön4::mnuSjuklön_Click() { program().frmSjuk.visa(); }
-void FrmLön4::mnuÖvertid_Click() { SSTab1->sättVärde(2); }
+// The worker chose the rates to change them: the first rate box takes the
+// keys he types next, wherever the focus was.
+void FrmLön4::mnuÖvertid_Click() {
+  SSTab1->sättVärde(2);
+  sättFokus(*txtÄndraÖvMån);
+}
+
+// Escape closes no main window: the program would end on a stray key.
+bool FrmLön4::Escape() { return false; }
 
 void FrmLön4::mnuStatistik_Click() {
   auto& p = program();

@@ -34,6 +34,8 @@ class FrmLön4 : public Formulär {
   void mnuSkrivUt_Click();
   void mnuAvsluta_Click();
 
+  bool Escape() override;
+
   // The controls the calculation, the settings modules and the report reach.
   Rutgrupp optPlats{*this, "optPlats"};
   Ruta cboAV{*this, "cboAV"}, lblAv{*this, "lblAv"}, cboAtt{*this, "cboAtt"}, lblAtt{*this, "lblAtt"};
@@ -56,6 +58,9 @@ class FrmLön4 : public Formulär {
       lblTimmarÖvertid{*this, "lblTimmarÖvertid"}, lblTimmarKomp{*this, "lblTimmarKomp"};
   Ruta txtHemTidigare{*this, "txtHemTidigare"}, txtKarens{*this, "txtKarens"}, txtSjukHemma{*this, "txtSjukHemma"},
       txtVårdaBarn{*this, "txtVårdaBarn"};
+  // The sixteen hour and day boxes in the order a worker fills them in: the
+  // overtime tab, the production-overtime tab, then the sick-pay boxes.
+  std::array<const Ruta*, 16> timrutor() const;
 
   // One row of the two overtime tabs: its hours box txt…, and the labels
   // lbl…Tim and lbl…Mån with the rate and the month's amount.

@@ -173,10 +173,14 @@ std::vector<KontrollDekl> huvudfönstretsKontroller() {
   // Menus; a menu's container is its parent.
   k.push_back(meny("mnuArkiv", "&Arkiv"));
   k.push_back(meny("mnuSkrivUt", "&Skriv ut...", "mnuArkiv"));
+  k.push_back(menyavdelare("mArkiv", "mnuArkiv"));
+  k.push_back(meny("mnuSparaMånad", "Spara &månaden...", "mnuArkiv"));
+  k.push_back(meny("mnuÖppnaMånad", "Ö&ppna månad...", "mnuArkiv"));
   k.push_back(menyavdelare("m", "mnuArkiv"));
   k.push_back(meny("mnuAvsluta", "&Avsluta", "mnuArkiv"));
   k.push_back(meny("mnuVisa", "&Visa"));
   k.push_back(meny("mnuStatistik", "&Statistik", "mnuVisa"));
+  k.push_back(meny("mnuÅret", "Å&ret", "mnuVisa"));
   k.push_back(meny("mniInställningar", "&Inställningar"));
   k.push_back(meny("mnuAv", "A&v grupp", "mniInställningar"));
   k.push_back(meny("mnuAtt", "A&TT", "mniInställningar"));

@@ -1,5 +1,6 @@
 #include "ui/main/hjälp.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,11 +32,18 @@ constexpr char Sidinnehåll[] = "\"<HTML> <\\HTML>\"\r\n";
 // A fresh file with a unique name, created by us alone: a fixed name in a
 // shared folder could be a link someone else planted. Empty path when it
 // could not be made.
+// TMPDIR when it names a folder the program can write into, else /tmp: an
+// empty, missing or read-only TMPDIR must not cost the user his browser.
+std::filesystem::path tempmapp() {
+  if (const char* tmp = std::getenv("TMPDIR"); tmp && std::filesystem::path(tmp).is_absolute()) {
+    struct stat st;
+    if (::stat(tmp, &st) == 0 && S_ISDIR(st.st_mode) && ::access(tmp, W_OK | X_OK) == 0) return tmp;
+  }
+  return "/tmp";
+}
+
 std::filesystem::path skapaTempsida() {
-  std::error_code fel;
-  auto mapp = std::filesystem::temp_directory_path(fel);
-  if (fel) return {};
-  std::string namn = (mapp / "temphtm-XXXXXX.HTM").string();
+  std::string namn = (tempmapp() / "temphtm-XXXXXX.HTM").string();
   int fd = ::mkstemps(namn.data(), 4);
   if (fd < 0) return {};
   const char* data = Sidinnehåll;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "common/mappregler.h"
 #include "common/text.h"
 
 namespace lönvimra {
@@ -91,8 +92,8 @@ std::vector<std::filesystem::path> programmappar() {
   // Relative folders in these variables are to be ignored.
   if (hemdata && *hemdata && std::filesystem::path(hemdata).is_absolute()) {
     mappar.emplace_back(std::filesystem::path(hemdata) / "applications");
-  } else if (const char* hem = std::getenv("HOME"); hem && *hem) {
-    mappar.emplace_back(std::filesystem::path(hem) / ".local" / "share" / "applications");
+  } else if (auto hem = hemmapp(); !hem.empty()) {
+    mappar.emplace_back(hem / ".local" / "share" / "applications");
   }
   const char* data = std::getenv("XDG_DATA_DIRS");
   for (const auto& mapp : dela(data && *data ? data : "/usr/local/share:/usr/share", ':'))

@@ -1,5 +1,8 @@
 #include "ui/statistics/ModulStatistik.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "calc/ModulRäkna.h"
 #include "common/tal.h"
 #include "settings/ModulFack.h"
@@ -14,6 +17,14 @@ namespace {
 
 constexpr double Nollinje = 3840;       // y of every bar's foot
 constexpr double TwipsPerProcent = 36;  // 100 % reaches the "100%" tick at y = 240
+
+// Where a bar of this share ends. A share beyond reason (a damaged settings
+// file, a sum near zero) ends at the window's edge instead of somewhere
+// off the screen or beyond what a coordinate can hold.
+float stapelslut(double procent, double fönsterhöjd) {
+  if (std::isnan(procent)) return static_cast<float>(Nollinje);
+  return singel(std::clamp(Nollinje - procent * TwipsPerProcent, 0.0, fönsterhöjd));
+}
 
 }  // namespace
 
@@ -82,7 +93,7 @@ void ModulStatistik::RäknaStatistik() {
   for (const auto& a : andelar) {
     const double procent = static_cast<double>(a.andel) / StatSumma * 100;
     a.etikett->sättText(fastFormat(singel(procent)) + "%");
-    a.stapel->sättY2(singel(Nollinje - procent * TwipsPerProcent));
+    a.stapel->sättY2(stapelslut(procent, f.dekl().höjd));
   }
 
   f.visa();

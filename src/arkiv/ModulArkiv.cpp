@@ -1,0 +1,274 @@
+#include "arkiv/ModulArkiv.h"
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <type_traits>
+
+#include "arkiv/Årscsv.h"
+#include "common/postfil.h"
+#include "common/tal.h"
+#include "startup/Program.h"
+#include "ui/main/frmLön4.h"
+
+namespace lönvimra {
+
+namespace {
+
+constexpr const char* Arkivtitel = "Månadsarkivet";
+
+static_assert(std::tuple_size_v<std::invoke_result_t<decltype(&FrmLön4::timrutor), const FrmLön4&>> == AntalMånadsrutor,
+              "a saved month holds every hour and day box of the main window");
+
+std::string nu() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tid{};
+  localtime_r(&t, &tid);
+  char buf[32];
+  return std::string(buf, std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tid));
+}
+
+// Characters, not bytes, so that "Bruttolön" lines up with "Skatt".
+std::size_t tecken(const std::string& s) {
+  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+std::string högerställd(const std::string& s, std::size_t bredd) {
+  const std::size_t n = tecken(s);
+  return (n < bredd ? std::string(bredd - n, ' ') : std::string()) + s;
+}
+std::string vänsterställd(const std::string& s, std::size_t bredd) {
+  const std::size_t n = tecken(s);
+  return s + (n < bredd ? std::string(bredd - n, ' ') : std::string());
+}
+
+}  // namespace
+
+ModulArkiv::ModulArkiv(Program& p) : p_(p), arkiv_(p.fil(Arkivfilnamn)) {}
+
+Månad ModulArkiv::dennaMånad() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tid{};
+  localtime_r(&t, &tid);
+  return {tid.tm_year + 1900, tid.tm_mon + 1};
+}
+
+template <class F>
+bool ModulArkiv::medArkiv(F&& steg) {
+  try {
+    steg();
+    return true;
+  } catch (const Arkivfel& fel) {
+    p_.meddelande(Ikon::Kritisk, Arkivtitel, fel.what());
+  }
+  return false;
+}
+
+Sparadmånad ModulArkiv::nuvarande(Månad m) const {
+  auto& f = p_.frmLön4;
+  Sparadmånad s;
+  s.månad = m;
+  auto& in = s.inmatning;
+  for (int plats = 1; plats <= 3; ++plats)
+    if (f.optPlats[plats].värde() != 0) in.plats = plats;
+  auto val = [](Kontroll& cbo, int& index, std::string& text) {
+    index = cbo.listIndex();
+    text = index >= 0 && index < static_cast<int>(cbo.poster().size())
+               ? cbo.poster()[static_cast<std::size_t>(index)].text
+               : std::string();
+  };
+  val(*f.cboAV, in.avIndex, in.avText);
+  val(*f.cboAtt, in.attIndex, in.attText);
+  in.resultat = f.chkResult->värde();
+  in.fack = f.chkFack->värde();
+  in.vvk = f.chkVVK->värde();
+  in.skatt = f.UpDownSkatt->värde();
+  const auto rutor = f.timrutor();
+  for (std::size_t i = 0; i < rutor.size(); ++i) in.rutor[i] = (*rutor[i])->text();
+  for (const auto& k : f.kontroller())
+    if (k->slag() == Slag::Etikett && k->dekl().kant) s.etiketter.emplace_back(k->fulltNamn(), k->text());
+  s.sparad = nu();
+  return s;
+}
+
+bool ModulArkiv::återställ(const Sparadmånad& m) {
+  auto& f = p_.frmLön4;
+  const auto& in = m.inmatning;
+  if (in.plats >= 1 && in.plats <= 3) {
+    auto& knapp = f.optPlats[in.plats];
+    // Choosing the workplace already chosen does nothing for a worker
+    // either; his job-level list is then already that workplace's.
+    if (knapp.värde() == 0 || in.avIndex < 0) {
+      if (knapp.värde() == 0)
+        knapp.sättVärde(1);
+      else
+        f.optPlats_Click(in.plats);
+    }
+  }
+  auto välj = [](Kontroll& cbo, int index) {
+    if (index >= 0 && index < static_cast<int>(cbo.poster().size())) cbo.sättListIndex(index);
+  };
+  välj(*f.cboAV, in.avIndex);
+  välj(*f.cboAtt, in.attIndex);
+  f.chkResult->sättVärde(in.resultat);
+  f.chkFack->sättVärde(in.fack);
+  f.chkVVK->sättVärde(in.vvk);
+  f.UpDownSkatt->sättVärde(in.skatt);
+  const auto rutor = f.timrutor();
+  for (std::size_t i = 0; i < rutor.size(); ++i) (*rutor[i])->sättText(in.rutor[i]);
+
+  bool lika = true;
+  for (const auto& [namn, text] : m.etiketter) {
+    const Kontroll* k = f.hitta(namn);
+    if (k && k->text() != text) lika = false;
+  }
+  if (!lika)
+    p_.meddelande(Ikon::Information, "Inställningarna har ändrats",
+                  "Inställningarna har ändrats sedan " + månadsnamn(m.månad) +
+                      " sparades. Lönen visas räknad med dagens inställningar.");
+  return lika;
+}
+
+void ModulArkiv::sparaMånad(Månad m) {
+  arkiv_.spara(nuvarande(m));
+  senaste = m;
+  dialog_->arkivetÄndrat();
+}
+
+bool ModulArkiv::öppnaMånad(Månad m) {
+  auto sparad = arkiv_.läs(m);
+  if (!sparad) return false;
+  senaste = m;
+  återställ(*sparad);
+  return true;
+}
+
+Årstabell ModulArkiv::årstabell(int år) const { return Årstabell::av(arkiv_.läsÅr(år)); }
+
+void ModulArkiv::mnuSparaMånad_Click() {
+  const auto m = dialog_->frågaMånad("Spara månaden", senaste.value_or(dennaMånad()));
+  if (!m) return;
+  medArkiv([&] {
+    if (arkiv_.finns(*m) && !dialog_->fråga("Spara månaden", "Det finns redan en sparad månad för " + månadsnamn(*m) +
+                                                                 ". Vill du ersätta den?"))
+      return;
+    sparaMånad(*m);
+  });
+}
+
+void ModulArkiv::mnuÖppnaMånad_Click() {
+  std::vector<Månad> månader;
+  if (!medArkiv([&] { månader = arkiv_.månader(); })) return;
+  if (månader.empty()) {
+    p_.meddelande(Ikon::Information, "Öppna månad",
+                  "Det finns inga sparade månader ännu. Spara månaden med Arkiv, Spara månaden.");
+    return;
+  }
+  Månad förval = månader.front();
+  if (senaste && std::find(månader.begin(), månader.end(), *senaste) != månader.end()) förval = *senaste;
+  if (auto m = dialog_->väljMånad(månader, förval)) öppnaFrånÅret(*m);
+}
+
+void ModulArkiv::mnuÅret_Click() {
+  const int år = senaste ? senaste->år : dennaMånad().år;
+  if (visaÅr(år)) dialog_->visaÅret(år);
+}
+
+std::optional<Årstabell> ModulArkiv::visaÅr(int år) {
+  std::optional<Årstabell> t;
+  medArkiv([&] { t = årstabell(år); });
+  return t;
+}
+
+bool ModulArkiv::öppnaFrånÅret(Månad m) {
+  bool finns = false;
+  if (!medArkiv([&] { finns = öppnaMånad(m); })) return false;
+  if (!finns) p_.meddelande(Ikon::Utrop, "Öppna månad", "Det finns ingen sparad månad för " + månadsnamn(m) + ".");
+  return finns;
+}
+
+std::optional<double> ModulArkiv::timmar(const std::string& text) {
+  // An emptied box means no hours, as everywhere in the program.
+  if (text.find_first_not_of(' ') == std::string::npos) return 0.0;
+  if (auto v = tillSingel(text); v && *v > -10000 && *v < 10000) return *v;
+  p_.meddelande(Ikon::Utrop, "Fel tecken", "Skriv timmarna som ett tal med högst ett decimaltecken, t.ex. 7,5.");
+  return std::nullopt;
+}
+
+bool ModulArkiv::sättKompUttag(Månad m, const std::string& text) {
+  auto v = timmar(text);
+  return v && medArkiv([&] {
+           arkiv_.sättKompUttag(m, *v);
+           dialog_->arkivetÄndrat();
+         });
+}
+
+bool ModulArkiv::sättIngående(int år, const std::string& text) {
+  auto v = timmar(text);
+  return v && medArkiv([&] {
+           arkiv_.sättIngående(år, *v);
+           dialog_->arkivetÄndrat();
+         });
+}
+
+bool ModulArkiv::taBort(Månad m) {
+  if (!dialog_->fråga("Ta bort", "Vill du ta bort " + månadsnamn(m) + " ur månadsarkivet?")) return false;
+  return medArkiv([&] {
+    arkiv_.taBort(m);
+    dialog_->arkivetÄndrat();
+  });
+}
+
+bool ModulArkiv::exportera(int år, const std::filesystem::path& fil) {
+  std::optional<Årstabell> t = visaÅr(år);
+  if (!t) return false;
+  try {
+    sparaÅrstabellSomCsv(*t, fil);
+    return true;
+  } catch (const Sparfel& fel) {
+    p_.meddelande(Ikon::Kritisk, "Går ej att exportera", fel.what());
+  }
+  return false;
+}
+
+void ModulArkiv::skrivUt(int år) {
+  std::optional<Årstabell> t = visaÅr(år);
+  if (!t) return;
+  auto& plattform = p_.plattform();
+  if (Skrivare* s = plattform.skrivare()) {
+    // Ten columns of figures need a smaller type than the report's to fit
+    // across the page; a column is as wide as its heading or its figures.
+    constexpr std::size_t Månadsbredd = 10, Sifferbredd = 11;
+    std::array<std::size_t, AntalÅrskolumner> bredd{};
+    std::size_t hela = Månadsbredd;
+    for (int k = 0; k < AntalÅrskolumner; ++k) hela += bredd[k] = std::max(Sifferbredd, tecken(Årsrubriker[k]) + 1);
+    s->sättStorlek(7);
+    s->sättTeckensnitt("Courier New");
+    s->sättY(1000);
+    // Each line starts at the margin; a printed line returns to the edge.
+    auto skriv = [s](const std::string& text) {
+      s->sättX(700);
+      s->skrivRad(text);
+    };
+    skriv("Året " + std::to_string(år));
+    skriv(" ");
+    std::string rubrik = vänsterställd("Månad", Månadsbredd);
+    for (int k = 0; k < AntalÅrskolumner; ++k) rubrik += högerställd(Årsrubriker[k], bredd[k]);
+    skriv(rubrik);
+    skriv(std::string(hela, '-'));
+    auto rad = [&](const std::string& först, const Årsrad& r) {
+      std::string text = vänsterställd(först, Månadsbredd);
+      for (int k = 0; k < AntalÅrskolumner; ++k) text += högerställd(t->cell(r, static_cast<Årskolumn>(k)), bredd[k]);
+      skriv(text);
+    };
+    for (const auto& r : t->rader) rad(månadensNamn(r.månad), r);
+    skriv(std::string(hela, '-'));
+    rad("Summa", t->summa);
+    skriv(" ");
+    skriv("Kompsaldo från förra året " + allmäntFormat(singel(t->ingående)));
+    if (s->avsluta()) return;
+  }
+  plattform.meddelande(Ikon::Utrop, "Går ej att skriva ut",
+                       "Årets tabell kunde inte skrivas ut. Kontrollera att en skrivare är installerad och påslagen.");
+}
+
+}  // namespace lönvimra

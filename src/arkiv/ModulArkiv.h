@@ -1,0 +1,71 @@
+// The month kept: saving the main window's month into the archive, opening
+// a saved month again through the main window's own handlers, and what the
+// year window does with the archive. Every failure of the archive is told to
+// the worker in one message; the rest of the program never notices it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "arkiv/Arkivdialog.h"
+#include "arkiv/Månadsarkiv.h"
+#include "arkiv/Årstabell.h"
+
+namespace lönvimra {
+
+class Program;
+
+class ModulArkiv {
+ public:
+  explicit ModulArkiv(Program& p);
+
+  // The database is only opened by the operations below, never at start.
+  Månadsarkiv& arkiv() { return arkiv_; }
+  void sättDialog(Arkivdialog* d) { dialog_ = d ? d : &standard_; }
+  Arkivdialog& dialog() const { return *dialog_; }
+
+  // The main window's month as it stands: inputs and value labels.
+  Sparadmånad nuvarande(Månad m) const;
+  // Gives the saved inputs to the main window in the order a worker enters
+  // them, each through its own handler, so the figures are today's. True
+  // when they equal the figures saved; otherwise one message says so.
+  bool återställ(const Sparadmånad& m);
+
+  // Menu items of the main window.
+  void mnuSparaMånad_Click();
+  void mnuÖppnaMånad_Click();
+  void mnuÅret_Click();
+
+  // Without asking; these throw Arkivfel for the caller to report.
+  void sparaMånad(Månad m);
+  // False when no month is saved for `m`.
+  bool öppnaMånad(Månad m);
+  Årstabell årstabell(int år) const;
+
+  // The year window's actions: true when done, else the worker was told why.
+  std::optional<Årstabell> visaÅr(int år);
+  bool öppnaFrånÅret(Månad m);
+  bool sättKompUttag(Månad m, const std::string& text);
+  bool sättIngående(int år, const std::string& text);
+  bool taBort(Månad m);  // asks first
+  bool exportera(int år, const std::filesystem::path& fil);
+  void skrivUt(int år);
+
+  // The month saved or opened last, which the next save offers.
+  std::optional<Månad> senaste;
+  // The month of today's date.
+  static Månad dennaMånad();
+
+ private:
+  template <class F>
+  bool medArkiv(F&& steg);
+  std::optional<double> timmar(const std::string& text);
+
+  Program& p_;
+  Månadsarkiv arkiv_;
+  Arkivdialog standard_;
+  Arkivdialog* dialog_ = &standard_;
+};
+
+}  // namespace lönvimra

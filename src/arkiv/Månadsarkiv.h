@@ -1,0 +1,57 @@
+// The month archive: an SQLite database beside the settings files that keeps
+// the saved months, the comp-time hours taken out and each year's comp-time
+// balance brought in. Every change is one transaction; a file that cannot be
+// used is reported and left exactly as it is.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "arkiv/Månadspost.h"
+
+namespace lönvimra {
+
+// The archive cannot be used: damaged, locked by another program, from a
+// newer version, or not possible to create or write. The text is a whole
+// sentence for the worker that names the file.
+struct Arkivfel : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* Arkivfilnamn = "Manader.db";
+inline constexpr int Arkivversion = 1;
+
+// What the year's table is made of, read in one go.
+struct Årsdata {
+  int år = 0;
+  std::vector<Sparadmånad> månader;  // the saved months of the year, in order
+  std::map<int, double> kompUttag;   // month -> hours taken out
+  double ingående = 0;               // comp-time balance brought in
+};
+
+class Månadsarkiv {
+ public:
+  explicit Månadsarkiv(std::filesystem::path fil) : fil_(std::move(fil)) {}
+  const std::filesystem::path& fil() const { return fil_; }
+
+  // Reading never creates the file: a missing archive is an empty one.
+  std::optional<Sparadmånad> läs(Månad m) const;
+  bool finns(Månad m) const;
+  std::vector<Månad> månader() const;  // every saved month, newest first
+  Årsdata läsÅr(int år) const;
+
+  // Each is one transaction, which creates the file when it is missing.
+  void spara(const Sparadmånad& m);  // replaces a month saved before
+  void taBort(Månad m);              // the month and its hours taken out
+  void sättKompUttag(Månad m, double timmar);
+  void sättIngående(int år, double timmar);
+
+ private:
+  std::filesystem::path fil_;
+};
+
+}  // namespace lönvimra

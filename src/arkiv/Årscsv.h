@@ -1,0 +1,18 @@
+// The year's table as a spreadsheet reads it: semicolons between the cells,
+// the decimal comma, UTF-8, a header row, the twelve months and the total.
+// LibreOffice Calc with Swedish settings takes every figure as a number.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "arkiv/Årstabell.h"
+
+namespace lönvimra {
+
+std::string årstabellSomCsv(const Årstabell& t);
+
+// Replaces the file in one step (throws Sparfel, the old file whole).
+void sparaÅrstabellSomCsv(const Årstabell& t, const std::filesystem::path& fil);
+
+}  // namespace lönvimra

@@ -1,0 +1,62 @@
+// The year at a glance: one row per calendar month with the figures of the
+// month saved for it, a total row, and the comp-time bank month by month.
+// Both front-ends and the export show this model; none of them adds to it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "arkiv/Månadsarkiv.h"
+
+namespace lönvimra {
+
+enum Årskolumn : int {
+  Bruttolön,
+  Skatt,
+  Nettolön,
+  ÖvertidKr,
+  ÖvertidTim,
+  KompIntjänad,
+  KompUttagen,
+  KompSaldo,
+  FörlustSjukdom,
+  AntalÅrskolumner
+};
+
+inline constexpr std::array<const char*, AntalÅrskolumner> Årsrubriker = {
+    "Bruttolön",     "Skatt",        "Nettolön",   "Övertid kr",     "Övertid tim",
+    "Komp intjänad", "Komp uttagen", "Komp saldo", "Förlust sjukdom"};
+
+// True for the columns in kronor, false for those in hours.
+bool ärKronor(Årskolumn k);
+
+struct Årsrad {
+  int månad = 0;        // 1 to 12; 0 on the total row
+  bool sparad = false;  // a month is saved for this row
+  // Kronor are exact to the öre; an empty value is an empty cell.
+  std::array<std::optional<double>, AntalÅrskolumner> värden;
+};
+
+struct Årstabell {
+  int år = 0;
+  double ingående = 0;  // comp-time balance brought in from last year
+  std::array<Årsrad, 12> rader;
+  Årsrad summa;
+
+  // The figures come from the labels as they were shown when each month was
+  // saved; the comp-time balance runs from the balance brought in, plus each
+  // month's comp earned, minus the hours taken out.
+  static Årstabell av(const Årsdata& data);
+
+  // The cell as the worker reads it: kronor in the fixed format, hours in
+  // the general one, nothing for an empty cell.
+  static std::string text(Årskolumn k, const std::optional<double>& värde);
+  std::string cell(const Årsrad& r, Årskolumn k) const { return text(k, r.värden[k]); }
+};
+
+// Kronor held as whole öre, so that a year's sum is exact: "-1234,50".
+std::string öreText(std::int64_t öre);
+
+}  // namespace lönvimra

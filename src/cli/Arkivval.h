@@ -1,0 +1,48 @@
+// lonvimra-calc's options for the month archive: restore a month before the
+// actions, save it after them, set comp-time hours taken out, and print or
+// write a year's table.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "arkiv/Månadspost.h"
+
+namespace lönvimra {
+
+class Program;
+
+class Arkivval {
+ public:
+  // Takes the option at argv[i] (and its value, moving i past it) when it is
+  // one of the archive's. Returns false when it is not; a usage error is
+  // left in `användningsfel`.
+  bool ta(int& i, int argc, char** argv);
+  std::string användningsfel;
+
+  // Run once the program has started, before the actions: 0 to go on,
+  // else the exit status after one line on standard error.
+  int föreÅtgärder(Program& p) const;
+  // Run after the actions: -1 to go on and print the main window, else the
+  // exit status, the year's table printed or written.
+  int efterÅtgärder(Program& p, std::FILE* ut) const;
+
+  static constexpr const char* Hjälp =
+      "The month archive:\n"
+      "  --open-month YYYY-MM restores a saved month before the actions;\n"
+      "  --save-month YYYY-MM saves the month after them, replacing it;\n"
+      "  --komp-out YYYY-MM=HOURS sets the comp-time hours taken out that month;\n"
+      "  --year YYYY prints that year's table as CSV instead of the controls;\n"
+      "  --csv FILE writes the year's table to FILE instead.\n";
+
+ private:
+  std::string öppna_, spara_, år_;
+  std::vector<std::string> kompUt_;
+  std::filesystem::path csv_;
+};
+
+}  // namespace lönvimra

@@ -1,0 +1,133 @@
+#include "qt/Arkivdialoger.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "arkiv/ModulArkiv.h"
+#include "qt/Fönster.h"
+#include "qt/Qtplattform.h"
+#include "qt/Årsfönster.h"
+#include "startup/Program.h"
+#include "ui/main/frmLön4.h"
+
+namespace lönvimra {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QDialogButtonBox* knappar(QDialog& d, QDialogButtonBox::StandardButtons vilka) {
+  auto* k = new QDialogButtonBox(vilka, &d);
+  if (auto* b = k->button(QDialogButtonBox::Ok)) b->setText(QStringLiteral("OK"));
+  if (auto* b = k->button(QDialogButtonBox::Cancel)) b->setText(QStringLiteral("Avbryt"));
+  if (auto* b = k->button(QDialogButtonBox::Yes)) b->setText(QStringLiteral("&Ja"));
+  if (auto* b = k->button(QDialogButtonBox::No)) b->setText(QStringLiteral("&Nej"));
+  QObject::connect(k, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  QObject::connect(k, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  return k;
+}
+
+}  // namespace
+
+std::optional<Månad> Arkivdialoger::frågaMånad(const std::string& titel, Månad förval) {
+  QDialog d(plattform_.ägare());
+  d.setObjectName(QStringLiteral("frågaMånad"));
+  d.setWindowTitle(qs(titel));
+  d.setMinimumWidth(300);  // room for the whole title
+  auto* år = new QSpinBox(&d);
+  år->setObjectName(QStringLiteral("år"));
+  år->setRange(1, 9999);
+  år->setValue(förval.år);
+  auto* månad = new QComboBox(&d);
+  månad->setObjectName(QStringLiteral("månad"));
+  for (int m = 1; m <= 12; ++m) månad->addItem(QString::fromUtf8(månadensNamn(m)));
+  månad->setCurrentIndex(förval.månad - 1);
+  auto* lager = new QFormLayout(&d);
+  lager->addRow(QStringLiteral("&År:"), år);
+  lager->addRow(QStringLiteral("&Månad:"), månad);
+  lager->addRow(knappar(d, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+  månad->setFocus();
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return Månad{år->value(), månad->currentIndex() + 1};
+}
+
+bool Arkivdialoger::fråga(const std::string& titel, const std::string& text) {
+  QDialog d(plattform_.ägare());
+  d.setObjectName(QStringLiteral("fråga"));
+  d.setWindowTitle(qs(titel));
+  auto* lager = new QVBoxLayout(&d);
+  auto* etikett = new QLabel(qs(text), &d);
+  etikett->setWordWrap(true);
+  lager->addWidget(etikett);
+  auto* k = knappar(d, QDialogButtonBox::Yes | QDialogButtonBox::No);
+  QObject::connect(k->button(QDialogButtonBox::Yes), &QPushButton::clicked, &d, &QDialog::accept);
+  QObject::connect(k->button(QDialogButtonBox::No), &QPushButton::clicked, &d, &QDialog::reject);
+  // Nothing is replaced or removed by a hand that only presses Enter.
+  k->button(QDialogButtonBox::No)->setDefault(true);
+  k->button(QDialogButtonBox::No)->setFocus();
+  lager->addWidget(k);
+  return d.exec() == QDialog::Accepted;
+}
+
+std::optional<Månad> Arkivdialoger::väljMånad(const std::vector<Månad>& månader, Månad förval) {
+  QDialog d(plattform_.ägare());
+  d.setObjectName(QStringLiteral("väljMånad"));
+  d.setWindowTitle(QStringLiteral("Öppna månad"));
+  auto* lista = new QListWidget(&d);
+  lista->setObjectName(QStringLiteral("månader"));
+  for (const auto& m : månader) {
+    lista->addItem(qs(månadsnamn(m)));
+    if (m == förval) lista->setCurrentRow(lista->count() - 1);
+  }
+  auto* rubrik = new QLabel(QStringLiteral("&Sparade månader:"), &d);
+  rubrik->setBuddy(lista);
+  auto* lager = new QVBoxLayout(&d);
+  lager->addWidget(rubrik);
+  lager->addWidget(lista);
+  lager->addWidget(knappar(d, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+  QObject::connect(lista, &QListWidget::itemActivated, &d, &QDialog::accept);
+  lista->setFocus();
+  if (d.exec() != QDialog::Accepted || lista->currentRow() < 0) return std::nullopt;
+  return månader[static_cast<std::size_t>(lista->currentRow())];
+}
+
+void Arkivdialoger::visaÅret(int år) {
+  auto* huvud = plattform_.fönster(program_.frmLön4);
+  if (!årsfönster_) {
+    årsfönster_ = new Årsfönster(plattform_, program_.arkiv, huvud);
+    // Beside the main window, where there is room on its screen.
+    if (huvud) {
+      QPoint läge = huvud->frameGeometry().topRight() + QPoint(8, 0);
+      if (auto* skärm = huvud->screen()) {
+        const QRect yta = skärm->availableGeometry();
+        if (läge.x() + årsfönster_->width() > yta.right())
+          läge.setX(std::max(yta.left(), yta.right() - årsfönster_->width()));
+      }
+      årsfönster_->move(läge);
+    }
+  }
+  årsfönster_->visaÅr(år);
+  årsfönster_->show();
+  årsfönster_->raise();
+  årsfönster_->activateWindow();
+}
+
+void Arkivdialoger::arkivetÄndrat() {
+  // Later, not now: the change may come from the table's own editor, which
+  // must be done with its cell before the table is read again.
+  if (årsfönster_ && årsfönster_->isVisible())
+    QTimer::singleShot(0, årsfönster_, [f = årsfönster_] {
+      if (f) f->läsOm();
+    });
+}
+
+}  // namespace lönvimra
