@@ -2,11 +2,11 @@
 #include <cstdlib>
 #include <optional>
 
+#include "cli/Webbläsare.h"
 #include "miljövariabel.h"
 #include "testmiljö.h"
 #include "ui/main/frmOm.h"
 #include "ui/main/hjälp.h"
-#include "ui/main/webbläsare.h"
 
 namespace lönvimra::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "cli/Konsolplattform.h"
 
 #include "cli/Synligtext.h"
-#include "ui/main/webbläsare.h"
+#include "cli/Webbläsare.h"
 
 namespace lönvimra {
 

@@ -1,4 +1,4 @@
-#include "ui/main/webbläsare.h"
+#include "cli/Webbläsare.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
