@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/ModulRäkna.h"
+#include "calc/ModulStatistik.h"
 #include "common/binär.h"
 #include "common/postfil.h"
 #include "common/tal.h"
@@ -25,7 +26,6 @@
 #include "startup/Program.h"
 #include "startup/Start.h"
 #include "ui/main/frmLön4.h"
-#include "ui/statistics/ModulStatistik.h"
 
 namespace lönvimra::test {
 

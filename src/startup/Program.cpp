@@ -4,6 +4,7 @@
 
 #include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
+#include "calc/ModulStatistik.h"
 #include "settings/ModulAvGrupp.h"
 #include "settings/ModulFack.h"
 #include "settings/ModulSjuklön.h"
@@ -17,7 +18,6 @@
 #include "ui/editors/ÄndraFack.h"
 #include "ui/main/frmLön4.h"
 #include "ui/main/frmOm.h"
-#include "ui/statistics/ModulStatistik.h"
 #include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra {

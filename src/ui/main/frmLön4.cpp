@@ -6,6 +6,7 @@
 
 #include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
+#include "calc/ModulStatistik.h"
 #include "common/postfil.h"
 #include "common/tal.h"
 #include "settings/ModulAvGrupp.h"
@@ -20,7 +21,6 @@
 #include "ui/editors/ÄndraFack.h"
 #include "ui/main/hjälp.h"
 #include "ui/main/rapport.h"
-#include "ui/statistics/ModulStatistik.h"
 
 namespace lönvimra {
 

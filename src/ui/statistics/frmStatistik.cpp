@@ -1,7 +1,7 @@
 #include "ui/statistics/frmStatistik.h"
 
+#include "calc/ModulStatistik.h"
 #include "startup/Program.h"
-#include "ui/statistics/ModulStatistik.h"
 
 namespace lönvimra {
 

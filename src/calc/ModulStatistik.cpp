@@ -1,4 +1,4 @@
-#include "ui/statistics/ModulStatistik.h"
+#include "calc/ModulStatistik.h"
 
 #include <algorithm>
 #include <cmath>
