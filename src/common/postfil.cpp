@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "common/mappregler.h"
+#include "common/skrivning.h"
 
 namespace lönvimra {
 
@@ -29,19 +30,6 @@ struct Fd {
     if (fd >= 0) ::close(fd);
   }
 };
-
-bool skrivAllt(int fd, const std::uint8_t* data, std::size_t n) {
-  while (n > 0) {
-    ssize_t skrivet = ::write(fd, data, n);
-    if (skrivet < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += skrivet;
-    n -= static_cast<std::size_t>(skrivet);
-  }
-  return true;
-}
 
 // A write beyond the file-size limit raises SIGXFSZ, which would end the
 // program before it could say why. Held back for the write, the signal is

@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "common/skrivning.h"
 #include "startup/Program.h"
 #include "ui/main/frmOm.h"
 
@@ -46,19 +46,7 @@ std::filesystem::path skapaTempsida() {
   std::string namn = (tempmapp() / "temphtm-XXXXXX.HTM").string();
   int fd = ::mkstemps(namn.data(), 4);
   if (fd < 0) return {};
-  const char* data = Sidinnehåll;
-  std::size_t kvar = sizeof Sidinnehåll - 1;
-  bool ok = true;
-  while (kvar > 0) {
-    ssize_t n = ::write(fd, data, kvar);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    data += n;
-    kvar -= static_cast<std::size_t>(n);
-  }
+  bool ok = skrivAllt(fd, Sidinnehåll, sizeof Sidinnehåll - 1);
   if (::close(fd) != 0) ok = false;
   if (!ok) {
     ::unlink(namn.c_str());
