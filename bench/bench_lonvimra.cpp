@@ -6,9 +6,11 @@
 #include <random>
 
 #include "benchmiljö.h"
+#include "calc/ModulRäkna.h"
 #include "common/tal.h"
 #include "settings/ModulFack.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 using namespace lönvimra;
 

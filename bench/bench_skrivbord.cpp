@@ -27,6 +27,7 @@
 #include "qt/Qtplattform.h"
 #include "qt/Utseende.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 using namespace lönvimra;
 using Klocka = std::chrono::steady_clock;

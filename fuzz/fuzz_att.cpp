@@ -25,7 +25,7 @@ const Filformat<AttPost> Format{
       for (float b : post.AttBelopp) v.push_back(Värde::Singel(b));
       return v;
     },
-    [](const Program& p) { return static_cast<const AttPost&>(p.att); },
+    [](const Program& p) { return p.att.post; },
     [](Program& p) { p.att.SparaAtt(); },
 };
 

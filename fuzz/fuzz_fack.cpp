@@ -15,7 +15,7 @@ const Filformat<FackPost> Format{
     [](const FackPost& p) {
       return std::vector<Värde>{Värde::Singel(p.FackProcent), Värde::Singel(p.VVKAvgift), Värde::Singel(p.Timfaktor)};
     },
-    [](const Program& p) { return static_cast<const FackPost&>(p.fack); },
+    [](const Program& p) { return p.fack.post; },
     [](Program& p) { p.fack.SparaFack(); },
 };
 

@@ -21,7 +21,7 @@ const Filformat<ÖvertidPost> Format{
       return std::vector<Värde>{Värde::Singel(p.ÖvMån),      Värde::Singel(p.ÖvMånProd), Värde::Singel(p.ÖvFria),
                                 Värde::Singel(p.ÖvFriaProd), Värde::Singel(p.ÖvSön),     Värde::Singel(p.ÖvSönProd)};
     },
-    [](const Program& p) { return static_cast<const ÖvertidPost&>(p.övertid); },
+    [](const Program& p) { return p.övertid.post; },
     [](Program& p) { p.övertid.SparaÖvertid(); },
 };
 

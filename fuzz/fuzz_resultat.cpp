@@ -15,7 +15,7 @@ const Filformat<ResultatPost> Format{
     [](const ResultatPost& post) {
       return std::vector<Värde>{Värde::Singel(post.ResultatBelopp), Värde::Text(post.ResultatNamn, 16)};
     },
-    [](const Program& p) { return static_cast<const ResultatPost&>(p.resultat); },
+    [](const Program& p) { return p.resultat.post; },
     [](Program& p) { p.resultat.SparaResultat(); },
 };
 

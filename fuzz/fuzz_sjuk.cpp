@@ -25,7 +25,7 @@ const Filformat<SjukPost> Format{
                                 Värde::Singel(p.ProcentSjuklön), Värde::Singel(p.ProcentVårdBarn),
                                 Värde::Singel(p.TimmarHeldag)};
     },
-    [](const Program& p) { return static_cast<const SjukPost&>(p.sjuk); },
+    [](const Program& p) { return p.sjuk.post; },
     [](Program& p) { p.sjuk.SparaSjuk(); },
 };
 

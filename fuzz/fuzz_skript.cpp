@@ -15,7 +15,14 @@
 #include "common/postfil.h"
 #include "common/text.h"
 #include "fuzzmiljö.h"
+#include "settings/ModulAvGrupp.h"
+#include "settings/ModulFack.h"
+#include "settings/ModulSjuklön.h"
+#include "settings/ModulÖvertid.h"
+#include "settings/modulATT.h"
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
+#include "ui/formulär.h"
 
 using namespace lönvimra;
 using namespace lönvimra::fuzz;

@@ -24,6 +24,12 @@
 
 #include "common/text.h"
 #include "fuzzmiljö.h"
+#include "settings/ModulAvGrupp.h"
+#include "settings/ModulFack.h"
+#include "settings/ModulSjuklön.h"
+#include "settings/ModulÖvertid.h"
+#include "settings/modulATT.h"
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
 
 namespace lönvimra::fuzz {

@@ -16,9 +16,6 @@ cd "$(dirname "$0")/.."
 sekunder="${1:-300}"
 shift || true
 namn=("$@")
-if [ ${#namn[@]} -eq 0 ]; then
-  namn=(fuzz_taltext fuzz_avgrupp fuzz_att fuzz_resultat fuzz_overtid fuzz_fack fuzz_sjuk fuzz_skript)
-fi
 
 clang="$(command -v clang++-14 || command -v clang++ || true)"
 if [ -z "$clang" ]; then
@@ -30,6 +27,10 @@ flaggor="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undef
 cmake -S . -B build-fz -DCMAKE_CXX_COMPILER="$clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLONVIMRA_FUZZ=ON -DLONVIMRA_TESTS=OFF -DLONVIMRA_BENCH=OFF -DLONVIMRA_DESKTOP=OFF \
   -DCMAKE_CXX_FLAGS="$flaggor" >/dev/null
+# Every target unless named: the list is fuzz/targets.cmake's, as configured.
+if [ ${#namn[@]} -eq 0 ]; then
+  mapfile -t namn <build-fz/fuzz/targets.txt
+fi
 cmake --build build-fz -j"$(nproc)" --target "${namn[@]}"
 
 # Every input starts the program over a settings folder of its own, and every

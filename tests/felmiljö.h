@@ -182,26 +182,22 @@ inline void klicka(Formulär& f, const char* namn, int index = -1) { f.klick(f.k
 // rates are on the main window.
 inline Formulär& öppnaRedigerare(Program& p, const std::string& fil) {
   auto& h = p.frmLön4;
-  if (fil == "Fack.lvi") {
-    klicka(h, "mnuFack");
-    return p.ÄndraFack;
-  }
-  if (fil == "Att.lvi") {
-    klicka(h, "mnuAtt");
-    return p.ÄndraATT;
-  }
-  if (fil == "Avgrupp.lvi") {
-    klicka(h, "mnuAv");
-    p.frmÄndraNivå.k("optBef", 1).sättVärde(1);
-    return p.frmÄndraNivå;
-  }
-  if (fil == "Result.lvi") {
-    klicka(h, "mnuResultatlön");
-    return p.frmÄndraResultatlön;
-  }
-  if (fil == "Sjuk.lvi") {
-    klicka(h, "mnuSjuklön");
-    return p.frmSjuk;
+  struct Redigerare {
+    const char* fil;
+    const char* meny;
+    const char* fönster;
+  };
+  static const Redigerare redigerare[] = {{"Fack.lvi", "mnuFack", "ÄndraFack"},
+                                          {"Att.lvi", "mnuAtt", "ÄndraATT"},
+                                          {"Avgrupp.lvi", "mnuAv", "frmÄndraNivå"},
+                                          {"Result.lvi", "mnuResultatlön", "frmÄndraResultatlön"},
+                                          {"Sjuk.lvi", "mnuSjuklön", "frmSjuk"}};
+  for (const auto& r : redigerare) {
+    if (fil != r.fil) continue;
+    klicka(h, r.meny);
+    Formulär& f = *p.formulär(r.fönster);
+    if (fil == "Avgrupp.lvi") f.k("optBef", 1).sättVärde(1);
+    return f;
   }
   return h;
 }

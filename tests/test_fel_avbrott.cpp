@@ -67,17 +67,17 @@ void läggNed(const std::filesystem::path& mapp, const Inställningar& s) {
 // Saves the set through the six modules' own save operations, as the
 // editors' save buttons end in them.
 void sparaAllt(Program& p, const Inställningar& s) {
-  static_cast<FackPost&>(p.fack) = s.fack;
+  p.fack.post = s.fack;
   p.fack.SparaFack();
-  static_cast<AttPost&>(p.att) = s.att;
+  p.att.post = s.att;
   p.att.SparaAtt();
   p.avGrupp.AvLöner = s.av;
   p.avGrupp.SparaAvGrupp();
-  static_cast<ResultatPost&>(p.resultat) = s.resultat;
+  p.resultat.post = s.resultat;
   p.resultat.SparaResultat();
-  static_cast<ÖvertidPost&>(p.övertid) = s.övertid;
+  p.övertid.post = s.övertid;
   p.övertid.SparaÖvertid();
-  static_cast<SjukPost&>(p.sjuk) = s.sjuk;
+  p.sjuk.post = s.sjuk;
   p.sjuk.SparaSjuk();
 }
 

@@ -225,8 +225,9 @@ class Sparande : public ProgramTest {
  protected:
   void sparaFack(const char* timfaktor) {
     p->frmLön4.klick(huvud("mnuFack"));
-    p->ÄndraFack.k("txtTimfaktor").sättText(timfaktor);
-    p->ÄndraFack.klick(p->ÄndraFack.k("cmdSpara"));
+    auto& fack = fönster("ÄndraFack");
+    fack.k("txtTimfaktor").sättText(timfaktor);
+    fack.klick(fack.k("cmdSpara"));
   }
   mode_t rättigheter(const fs::path& fil) {
     struct stat st {};
@@ -293,7 +294,7 @@ TEST_F(Sparande, EnLänkFörblirLänkOchMåletErsätts) {
     fs::create_symlink(f.länk, fil("Fack.lvi"));
     p = std::make_unique<Program>(plattform, mapp);
     starta();
-    EXPECT_EQ(p->fack.FackProcent, f.finns ? 2.0f : 0.0f);
+    EXPECT_EQ(p->fack.post.FackProcent, f.finns ? 2.0f : 0.0f);
 
     sparaFack("160");
     EXPECT_TRUE(fs::is_symlink(fil("Fack.lvi")));

@@ -28,7 +28,7 @@ class Länkar : public ::testing::Test {
   // "slut: " and the text a start ends with, or "startade" and the union
   // percent read.
   static std::string starta(const fs::path& mapp) {
-    return startaOchBerätta(mapp, [](Program& p) { return "startade " + allmäntFormat(p.fack.FackProcent); });
+    return startaOchBerätta(mapp, [](Program& p) { return "startade " + allmäntFormat(p.fack.post.FackProcent); });
   }
 
   // Starts with a plain Fack.lvi, lets `byt` put a link in its place and

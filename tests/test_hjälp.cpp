@@ -4,6 +4,7 @@
 
 #include "miljövariabel.h"
 #include "testmiljö.h"
+#include "ui/main/frmOm.h"
 #include "ui/main/hjälp.h"
 #include "ui/main/webbläsare.h"
 

@@ -138,7 +138,7 @@ TEST_F(Huvudfönster, FelaktigSatsSparasInte) {
     EXPECT_EQ(plattform.meddelanden[0].text,
               "Se till att det bara finns siffror och högst ett decimaltecken innan du sparar");
     EXPECT_EQ(läsFil(fil("Overtid.lvi")), filFöre);
-    EXPECT_EQ(p->övertid.ÖvFria, 45.5f);
+    EXPECT_EQ(p->övertid.post.ÖvFria, 45.5f);
     EXPECT_EQ(text("txtÄndraÖvFria"), t);  // kept as typed
     EXPECT_FALSE(p->avslutat());
   }
@@ -161,7 +161,7 @@ TEST_F(Huvudfönster, GodaSatserSparasMenFigurernaVäntarPåNästaInmatning) {
   EXPECT_EQ(bytes[17], 0x00);
   EXPECT_EQ(bytes[18], 0x36);
   EXPECT_EQ(bytes[19], 0x42);
-  EXPECT_EQ(p->övertid.ÖvSön, 45.5f);
+  EXPECT_EQ(p->övertid.post.ÖvSön, 45.5f);
   EXPECT_EQ(körningar(), före);
   EXPECT_EQ(text("lblSöndagPengTim"), "194,29");
 
@@ -173,15 +173,15 @@ TEST_F(Huvudfönster, GodaSatserSparasMenFigurernaVäntarPåNästaInmatning) {
 
 TEST_F(Huvudfönster, InställningsmenynÖppnarRedigerarnaUtanAttRäkna) {
   const long före = körningar();
-  const std::pair<const char*, Formulär*> menyer[] = {{"mnuAv", &p->frmÄndraNivå},
-                                                      {"mnuAtt", &p->ÄndraATT},
-                                                      {"mnuFack", &p->ÄndraFack},
-                                                      {"mnuResultatlön", &p->frmÄndraResultatlön},
-                                                      {"mnuSjuklön", &p->frmSjuk}};
-  for (const auto& [meny, fönster] : menyer) {
+  const std::pair<const char*, Formulär*> menyer[] = {{"mnuAv", &fönster("frmÄndraNivå")},
+                                                      {"mnuAtt", &fönster("ÄndraATT")},
+                                                      {"mnuFack", &fönster("ÄndraFack")},
+                                                      {"mnuResultatlön", &fönster("frmÄndraResultatlön")},
+                                                      {"mnuSjuklön", &fönster("frmSjuk")}};
+  for (const auto& [meny, redigerare] : menyer) {
     klicka(meny);
-    EXPECT_TRUE(fönster->synlig()) << meny;
-    EXPECT_EQ(p->aktivt(), fönster) << meny;
+    EXPECT_TRUE(redigerare->synlig()) << meny;
+    EXPECT_EQ(p->aktivt(), redigerare) << meny;
   }
   EXPECT_TRUE(p->frmLön4.synlig());
   klicka("mnuÖvertid");
@@ -197,13 +197,13 @@ TEST_F(Huvudfönster, StatistikKräverEnUträknadLön) {
   EXPECT_EQ(plattform.meddelanden[0].ikon, Ikon::Utrop);
   EXPECT_EQ(plattform.meddelanden[0].titel, "Går ej att välja statistik");
   EXPECT_EQ(plattform.meddelanden[0].text, "Räkna ut lönen innan du väljer statistik");
-  EXPECT_FALSE(p->frmStatistik.synlig());
+  EXPECT_FALSE(fönster("frmStatistik").synlig());
 
   plattform.meddelanden.clear();
   huvud("cboAV").sättListIndex(0);
   klicka("mnuStatistik");
   EXPECT_TRUE(plattform.meddelanden.empty());
-  EXPECT_TRUE(p->frmStatistik.synlig());
+  EXPECT_TRUE(fönster("frmStatistik").synlig());
 }
 
 TEST_F(Huvudfönster, HjälpUtskriftOchAvslut) {
@@ -214,7 +214,7 @@ TEST_F(Huvudfönster, HjälpUtskriftOchAvslut) {
     EXPECT_EQ(plattform.meddelanden[0].ikon, Ikon::Information) << punkt;
   }
   klicka("mnuOm");
-  EXPECT_TRUE(p->frmOm.synlig());
+  EXPECT_TRUE(fönster("frmOm").synlig());
   klicka("mnuKoppla");
   EXPECT_EQ(plattform.startade.size(), 1u);
   const long före = körningar();
@@ -227,7 +227,7 @@ TEST_F(Huvudfönster, HjälpUtskriftOchAvslut) {
 }
 
 TEST_F(Huvudfönster, AttStängaFönstretAvslutarProgrammet) {
-  p->ÄndraFack.visa();
+  fönster("ÄndraFack").visa();
   p->frmLön4.stängViaTitelrad();
   EXPECT_TRUE(p->avslutat());
 }
@@ -271,10 +271,11 @@ TEST_F(Huvudfönster, FokusenFöljerFliken) {
   }
   // A window without tabs has none to step through; Escape closes an
   // editor as its close box does, but never the main window.
-  p->frmOm.visa();
-  EXPECT_FALSE(p->frmOm.stegaFlik(1));
-  EXPECT_TRUE(p->frmOm.Escape());
-  EXPECT_FALSE(p->frmOm.synlig());
+  auto& om = fönster("frmOm");
+  om.visa();
+  EXPECT_FALSE(om.stegaFlik(1));
+  EXPECT_TRUE(om.Escape());
+  EXPECT_FALSE(om.synlig());
   EXPECT_FALSE(f4.Escape());
   EXPECT_TRUE(f4.synlig());
   EXPECT_FALSE(p->avslutat());

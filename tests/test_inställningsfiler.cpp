@@ -4,6 +4,9 @@
 #include <limits>
 
 #include "testmiljö.h"
+#include "ui/editors/frmSjuk.h"
+#include "ui/editors/frmÄndraResultatlön.h"
+#include "ui/editors/ÄndraFack.h"
 
 namespace lönvimra::test {
 namespace {
@@ -91,13 +94,13 @@ TEST_F(ProgramTest, EnKortFilLäserDeSaknadeBytenSomNoll) {
   skrivFil(fil("Result.lvi"), bytesAvSingel(500));
   starta(true);
 
-  EXPECT_EQ(p->fack.FackProcent, 7.75f);
-  EXPECT_EQ(p->fack.Timfaktor, 0.0f);
+  EXPECT_EQ(p->fack.post.FackProcent, 7.75f);
+  EXPECT_EQ(p->fack.post.Timfaktor, 0.0f);
   ASSERT_EQ(plattform.meddelanden.size(), 1u);
   EXPECT_EQ(p->avGrupp.AvLöner[3].Lön[7], 30000.0f);
   EXPECT_EQ(p->avGrupp.AvLöner[3].Befattning[1], "Provare             ");
   EXPECT_EQ(p->avGrupp.AvLöner[2].Befattning[1], "");
-  EXPECT_EQ(p->resultat.ResultatBelopp, 500.0f);
+  EXPECT_EQ(p->resultat.post.ResultatBelopp, 500.0f);
   EXPECT_EQ(huvud("chkResult").text(), "");
   EXPECT_EQ(p->frmÄndraResultatlön.titel(), "Ändra ");
   // Reading changed nothing on disk.
@@ -110,10 +113,10 @@ TEST_F(ProgramTest, EttSkadatTalLäsesSomNoll) {
                                     0x00, 0x00, 0x2F, 0x43};  // 175
   skrivFil(fil("Fack.lvi"), fack);
   starta();
-  EXPECT_EQ(p->fack.FackProcent, 0.0f);
-  EXPECT_EQ(p->fack.VVKAvgift, 0.0f);
+  EXPECT_EQ(p->fack.post.FackProcent, 0.0f);
+  EXPECT_EQ(p->fack.post.VVKAvgift, 0.0f);
   EXPECT_EQ(p->ÄndraFack.k("txtÄndraFackavgift").text(), "0");
-  EXPECT_EQ(p->fack.Timfaktor, 175.0f);
+  EXPECT_EQ(p->fack.post.Timfaktor, 175.0f);
 }
 
 TEST_F(ProgramTest, EnFlaggaÖverTvåVisasSomIkryssad) {

@@ -1,5 +1,9 @@
 // The window object model: what raises an event, loading on first touch, and
 // which window is active.
+#include <functional>
+#include <set>
+#include <stdexcept>
+
 #include "testmiljö.h"
 
 namespace lönvimra::test {
@@ -124,6 +128,106 @@ TEST_F(Kontrollmodell, BaraEttByteAvAktivtFönsterKörAktiveringen) {
   EXPECT_EQ(p->aktivt(), &p->frmLön4);
   p->frmLön4.dölj();
   EXPECT_EQ(p->aktivt(), nullptr);
+}
+
+// --- Names --------------------------------------------------------------------
+
+// Building the program builds every window it has, and each window checks
+// every name it refers to while it is built: its containers, tab order and
+// first focus, its handlers and the controls the code reaches. So one
+// program built and every window loaded proves all names, also of a window
+// added later.
+TEST(Kontrollnamn, VarjeFönsterByggsOchLaddasMedSinaNamn) {
+  const auto mapp = nyTestmapp();
+  Testplattform plattform;
+  {
+    std::unique_ptr<Program> p;
+    ASSERT_NO_THROW(p = std::make_unique<Program>(plattform, mapp));
+    const auto& alla = p->allaFormulär();
+    ASSERT_FALSE(alla.empty());
+    EXPECT_EQ(alla.front(), &p->frmLön4);
+    std::set<std::string> namn;
+    for (auto* f : alla) {
+      EXPECT_TRUE(namn.insert(f->namn()).second) << f->namn();
+      EXPECT_EQ(p->formulär(f->namn()), f);
+      EXPECT_NO_THROW(f->ladda()) << f->namn();
+    }
+  }
+  std::filesystem::remove_all(mapp);
+}
+
+// A window whose every name is right, and one wrong name in each place a
+// name can stand.
+struct Felnamn {
+  const char* fall;
+  std::function<void(FormulärDekl&)> ändraDekl;
+  std::function<void(Formulär&)> iKonstruktorn;
+  std::string felNamn;
+};
+
+class Felformulär : public Formulär {
+ public:
+  Felformulär(Program& p, const FormulärDekl& d, const std::function<void(Formulär&)>& steg) : Formulär(p, d) {
+    if (steg) steg(*this);
+  }
+  using Formulär::påKlick;
+  using Formulär::påRedigeringKlar;
+  using Formulär::påÄndring;
+};
+
+FormulärDekl rättDekl() {
+  return {"frmNamn",
+          "Namn",
+          3000,
+          2000,
+          {ram("Ram1", "", "", 0, 0, 2000, 1000), textruta("txtIRam", -1, "Ram1", 0, 0, 600, 285),
+           alternativ("optVal", 1, "Ett", "Ram1", 0, 300, 600, 255), meny("mnuArkiv", "&Arkiv"),
+           meny("mnuAvsluta", "&Avsluta", "mnuArkiv")},
+          {"txtIRam", "optVal(1)"},
+          "txtIRam"};
+}
+
+class Namnkontroll : public ProgramTest {};
+
+TEST_F(Namnkontroll, EttFelstavatNamnFällerFönstretNärDetByggsMedFönstretsOchNamnetsText) {
+  ASSERT_NO_THROW(Felformulär(*p, rättDekl(), nullptr));
+  const Felnamn fallen[] = {
+      {"behållare", [](FormulärDekl& d) { d.kontroller[1].behållare = "Ram2"; }, nullptr, "Ram2"},
+      {"föräldermeny", [](FormulärDekl& d) { d.kontroller[4].behållare = "mnuArkiw"; }, nullptr, "mnuArkiw"},
+      {"tabbordning", [](FormulärDekl& d) { d.tabbordning[1] = "optVal(2)"; }, nullptr, "optVal(2)"},
+      {"första fokus", [](FormulärDekl& d) { d.förstaFokus = "txtIRamm"; }, nullptr, "txtIRamm"},
+      {"samma namn två gånger", [](FormulärDekl& d) { d.kontroller.push_back(d.kontroller[1]); }, nullptr, "txtIRam"},
+      {"klickhanterare", nullptr,
+       [](Formulär& f) { static_cast<Felformulär&>(f).påKlick("mnuAvslut", [](Kontroll&) {}); }, "mnuAvslut"},
+      {"ändringshanterare", nullptr,
+       [](Formulär& f) { static_cast<Felformulär&>(f).påÄndring("txtRam", [](Kontroll&) {}); }, "txtRam"},
+      {"redigering klar", nullptr,
+       [](Formulär& f) { static_cast<Felformulär&>(f).påRedigeringKlar("txtIRan", [](Kontroll&) {}); }, "txtIRan"},
+      {"ruta", nullptr, [](Formulär& f) { Ruta r(f, "txtIRam(1)"); }, "txtIRam(1)"},
+      {"rutgrupp", nullptr, [](Formulär& f) { Rutgrupp g(f, "optVäl"); }, "optVäl"},
+  };
+  for (const auto& fall : fallen) {
+    SCOPED_TRACE(fall.fall);
+    FormulärDekl dekl = rättDekl();
+    if (fall.ändraDekl) fall.ändraDekl(dekl);
+    try {
+      Felformulär f(*p, dekl, fall.iKonstruktorn);
+      ADD_FAILURE() << "built with " << fall.felNamn;
+    } catch (const std::logic_error& fel) {
+      const std::string text = fel.what();
+      EXPECT_NE(text.find("frmNamn"), std::string::npos) << text;
+      EXPECT_NE(text.find(fall.felNamn), std::string::npos) << text;
+    }
+    // A window that failed to build leaves nothing behind.
+    for (auto* f : p->allaFormulär()) EXPECT_NE(f->namn(), "frmNamn");
+  }
+}
+
+TEST_F(Namnkontroll, EttIndexUtanförGruppenFällerUppslagningen) {
+  Felformulär f(*p, provdekl(), nullptr);
+  Rutgrupp val(f, "optVal");
+  EXPECT_EQ(val[2].fulltNamn(), "optVal(2)");
+  EXPECT_THROW(val[3], std::logic_error);
 }
 
 }  // namespace

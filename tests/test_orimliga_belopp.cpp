@@ -61,7 +61,7 @@ TEST_P(OrimligaBelopp, GerIngetOmslagetTeckenOchStaplarInomFönstret) {
   EXPECT_TRUE(tillDubbel(huvud("lblBruttoAllt").text()).has_value()) << huvud("lblBruttoAllt").text();
 
   p->frmLön4.klick(huvud("mnuStatistik"));
-  auto& s = p->frmStatistik;
+  auto& s = fönster("frmStatistik");
   ASSERT_TRUE(s.synlig());
   for (const char* namn : Staplar) {
     const auto& stapel = s.k(namn);
@@ -96,7 +96,7 @@ TEST_F(ProgramTest, EnOrimligAndelsStapelStannarVidFönstretsKant) {
       {"stora motsatta delar", FLT_MAX, -FLT_MAX / 2, 0, 4425},
       {"nästan lika", 1e30f, -0.9999999e30f, 0, 4425},
   };
-  auto& s = p->frmStatistik;
+  auto& s = fönster("frmStatistik");
   for (const auto& f : fall) {
     SCOPED_TRACE(f.namn);
     auto& r = p->räkna;

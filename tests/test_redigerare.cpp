@@ -1,6 +1,11 @@
 // The five settings editors, used as a worker uses them: open from the menu,
 // type, press "Spara", then read the boxes, the main window and the file.
 #include "testmiljö.h"
+#include "ui/editors/frmSjuk.h"
+#include "ui/editors/frmÄndraNivå.h"
+#include "ui/editors/frmÄndraResultatlön.h"
+#include "ui/editors/ÄndraATT.h"
+#include "ui/editors/ÄndraFack.h"
 
 namespace lönvimra::test {
 namespace {
@@ -21,24 +26,6 @@ class Redigerare : public ProgramTest {
   }
   const std::string femtioSiffror = std::string(50, '9');
 };
-
-// --- Declarations -----------------------------------------------------------
-
-// Names in the tab order and containers are plain strings; a typo would
-// only show when the front-end walks them.
-TEST_F(Redigerare, TabbordningFörstaFokusOchBehållareFinnsIVarjeFönster) {
-  for (Formulär* f : {static_cast<Formulär*>(&p->frmÄndraNivå), static_cast<Formulär*>(&p->ÄndraATT),
-                      static_cast<Formulär*>(&p->ÄndraFack), static_cast<Formulär*>(&p->frmÄndraResultatlön),
-                      static_cast<Formulär*>(&p->frmSjuk)}) {
-    for (const auto& namn : f->dekl().tabbordning) EXPECT_NE(f->hitta(namn), nullptr) << f->namn() << " " << namn;
-    EXPECT_NE(f->hitta(f->dekl().förstaFokus), nullptr) << f->namn();
-    for (const auto& k : f->dekl().kontroller) {
-      if (!k.behållare.empty()) {
-        EXPECT_NE(f->hitta(k.behållare), nullptr) << f->namn() << " " << k.namn;
-      }
-    }
-  }
-}
 
 // --- Job levels ---------------------------------------------------------------
 
@@ -175,7 +162,7 @@ TEST_F(Attredigerare, EnBokstavStopparSparningenOchÖppningenLäserFilenIgen) {
   förväntaVägran("Går ej att spara",
                  "Går ej att spara! Ett icke numeriskt tecken finns i någon textruta där endast belopp ska stå.");
   EXPECT_EQ(läsFil(fil("Att.lvi")), före);
-  EXPECT_EQ(p->att.AttText[0], "");
+  EXPECT_EQ(p->att.post.AttText[0], "");
 
   f().klick(f().k("cmdStäng"));
   öppna("mnuAtt");
@@ -223,7 +210,7 @@ TEST_F(Fackredigerare, IckeNumeriskaRutorVägras) {
     EXPECT_EQ(f().k("txtÄndraFackavgift").text(), "0");
   }
   EXPECT_EQ(läsFil(fil("Fack.lvi")), före);
-  EXPECT_EQ(p->fack.FackProcent, 1.5f);
+  EXPECT_EQ(p->fack.post.FackProcent, 1.5f);
 }
 
 TEST_F(Fackredigerare, StängOchStängningsrutanVisarHuvudfönstretIgen) {
@@ -296,7 +283,7 @@ TEST_F(Resultatredigerare, FelBeloppVägrasOchVarjeAktiveringLäserFilenIgen) {
   spara(f());
   förväntaVägran("Fel tecken", "Går ej att spara! Endast numeriska värden i översta textrutan.");
   EXPECT_EQ(läsFil(fil("Result.lvi")).size(), 0u);
-  EXPECT_EQ(p->resultat.ResultatNamn, "");
+  EXPECT_EQ(p->resultat.post.ResultatNamn, "");
 
   // Written behind the dialog's back: coming back to it shows the file.
   skrivFil(fil("Result.lvi"), kodaResultat({950.5f, fastBredd("Bonus", 16)}));
@@ -334,7 +321,7 @@ TEST_F(Sjukredigerare, SparaSkriverFlaggornaOchTalen) {
   f().k("txtTimmarHeldag").sättText("");
   spara(f());
   EXPECT_EQ(f().k("txtTimmarHeldag").text(), "0");
-  EXPECT_EQ(p->sjuk.TimmarHeldag, 0.0f);
+  EXPECT_EQ(p->sjuk.post.TimmarHeldag, 0.0f);
 }
 
 TEST_F(Sjukredigerare, FelTalVägrasÄvenFlaggorna) {
@@ -344,7 +331,7 @@ TEST_F(Sjukredigerare, FelTalVägrasÄvenFlaggorna) {
   spara(f());
   förväntaVägran("Fel tecken", "Går ej att spara! Skriv endast numeriska värden i textrutan");
   EXPECT_EQ(läsFil(fil("Sjuk.lvi")).size(), 0u);
-  EXPECT_EQ(p->sjuk.SjukMedAtt, 0);
+  EXPECT_EQ(p->sjuk.post.SjukMedAtt, 0);
 }
 
 TEST_F(Sjukredigerare, AktiveringVisarDetSparadeOchResultatlönensNyaNamn) {

@@ -109,7 +109,7 @@ TEST_F(Lönekörning, UtanTimfaktorRäknasIngentingOchHuvudfönstretDöljs) {
   huvud("txtVardPeng").sättText("2");
   huvud("txtKarens").sättText("1");
   // The hour factor saved as 0 while the program runs.
-  p->fack.Timfaktor = 0;
+  p->fack.post.Timfaktor = 0;
   std::vector<std::string> före;
   for (const auto& k : p->frmLön4.kontroller()) före.push_back(k->text());
   const float brutto = p->räkna.ÖvertidBrutto, förlust = p->räkna.FörlustKarens;
@@ -123,8 +123,8 @@ TEST_F(Lönekörning, UtanTimfaktorRäknasIngentingOchHuvudfönstretDöljs) {
   EXPECT_EQ(plattform.meddelanden[0].text,
             "Viktigt värde saknas! Skriv ett värde under rubriken Beräkning av månadslön.");
   EXPECT_FALSE(p->frmLön4.synlig());
-  EXPECT_TRUE(p->ÄndraFack.synlig());
-  EXPECT_EQ(p->aktivt(), &p->ÄndraFack);
+  EXPECT_TRUE(fönster("ÄndraFack").synlig());
+  EXPECT_EQ(p->aktivt(), &fönster("ÄndraFack"));
   EXPECT_EQ(p->räkna.antalKörningar(), körningar + 1);  // the guard run counts
   EXPECT_EQ(p->räkna.ÖvertidBrutto, brutto);
   EXPECT_EQ(p->räkna.FörlustKarens, förlust);
@@ -229,7 +229,7 @@ TEST_F(Lönekörning, DenSomSkriverFårBehållaSinTextTillsRedigeringenÄrKlar) 
 // edit rewrites nothing and shows no second message.
 TEST_F(Lönekörning, UtanTimfaktorSkrivsIngetOmNärRedigeringenÄrKlar) {
   startaMedGrundlön();
-  p->fack.Timfaktor = 0;
+  p->fack.post.Timfaktor = 0;
   huvud("txtKarens").skriv("02");
   ASSERT_EQ(plattform.meddelanden.size(), 1u);
   huvud("txtKarens").redigeringKlar();

@@ -1,6 +1,12 @@
 // Start-up in an empty folder and with stored settings, and the end of the
 // program.
 #include "testmiljö.h"
+#include "ui/editors/frmSjuk.h"
+#include "ui/editors/frmÄndraNivå.h"
+#include "ui/editors/frmÄndraResultatlön.h"
+#include "ui/editors/ÄndraATT.h"
+#include "ui/editors/ÄndraFack.h"
+#include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra::test {
 namespace {

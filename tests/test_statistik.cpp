@@ -1,5 +1,6 @@
 // The statistics window: the shares of the pay as percentages and bars.
 #include "testmiljö.h"
+#include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra::test {
 namespace {

@@ -11,12 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "calc/ModulRäkna.h"
 #include "common/binär.h"
 #include "common/postfil.h"
 #include "common/tal.h"
 #include "common/text.h"
+#include "settings/ModulAvGrupp.h"
+#include "settings/ModulFack.h"
+#include "settings/ModulSjuklön.h"
+#include "settings/ModulÖvertid.h"
+#include "settings/modulATT.h"
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
+#include "ui/main/frmLön4.h"
+#include "ui/statistics/ModulStatistik.h"
 
 namespace lönvimra::test {
 
@@ -144,6 +153,13 @@ class ProgramTest : public ::testing::Test {
     skrivFil(fil("Avgrupp.lvi"), bytes);
   }
   Kontroll& huvud(std::string_view namn, int index = -1) { return p->frmLön4.k(namn, index); }
+  // A window by its name, for a test that needs no more of it than any
+  // window has.
+  Formulär& fönster(std::string_view namn) {
+    auto* f = p->formulär(namn);
+    if (!f) throw std::logic_error("no window " + std::string(namn));
+    return *f;
+  }
 };
 
 }  // namespace lönvimra::test

@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <type_traits>
 
 #include "arkiv/Årscsv.h"
 #include "common/postfil.h"
 #include "common/tal.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
 namespace {
 
 constexpr const char* Arkivtitel = "Månadsarkivet";
+
+static_assert(std::tuple_size_v<std::invoke_result_t<decltype(&FrmLön4::timrutor), const FrmLön4&>> == AntalMånadsrutor,
+              "a saved month holds every hour and day box of the main window");
 
 std::string nu() {
   const std::time_t t = std::time(nullptr);
@@ -64,20 +69,21 @@ Sparadmånad ModulArkiv::nuvarande(Månad m) const {
   s.månad = m;
   auto& in = s.inmatning;
   for (int plats = 1; plats <= 3; ++plats)
-    if (f.k("optPlats", plats).värde() != 0) in.plats = plats;
+    if (f.optPlats[plats].värde() != 0) in.plats = plats;
   auto val = [](Kontroll& cbo, int& index, std::string& text) {
     index = cbo.listIndex();
     text = index >= 0 && index < static_cast<int>(cbo.poster().size())
                ? cbo.poster()[static_cast<std::size_t>(index)].text
                : std::string();
   };
-  val(f.k("cboAV"), in.avIndex, in.avText);
-  val(f.k("cboAtt"), in.attIndex, in.attText);
-  in.resultat = f.k("chkResult").värde();
-  in.fack = f.k("chkFack").värde();
-  in.vvk = f.k("chkVVK").värde();
-  in.skatt = f.k("UpDownSkatt").värde();
-  for (std::size_t i = 0; i < Månadsrutor.size(); ++i) in.rutor[i] = f.k(Månadsrutor[i]).text();
+  val(*f.cboAV, in.avIndex, in.avText);
+  val(*f.cboAtt, in.attIndex, in.attText);
+  in.resultat = f.chkResult->värde();
+  in.fack = f.chkFack->värde();
+  in.vvk = f.chkVVK->värde();
+  in.skatt = f.UpDownSkatt->värde();
+  const auto rutor = f.timrutor();
+  for (std::size_t i = 0; i < rutor.size(); ++i) in.rutor[i] = (*rutor[i])->text();
   for (const auto& k : f.kontroller())
     if (k->slag() == Slag::Etikett && k->dekl().kant) s.etiketter.emplace_back(k->fulltNamn(), k->text());
   s.sparad = nu();
@@ -88,7 +94,7 @@ bool ModulArkiv::återställ(const Sparadmånad& m) {
   auto& f = p_.frmLön4;
   const auto& in = m.inmatning;
   if (in.plats >= 1 && in.plats <= 3) {
-    auto& knapp = f.k("optPlats", in.plats);
+    auto& knapp = f.optPlats[in.plats];
     // Choosing the workplace already chosen does nothing for a worker
     // either; his job-level list is then already that workplace's.
     if (knapp.värde() == 0 || in.avIndex < 0) {
@@ -101,13 +107,14 @@ bool ModulArkiv::återställ(const Sparadmånad& m) {
   auto välj = [](Kontroll& cbo, int index) {
     if (index >= 0 && index < static_cast<int>(cbo.poster().size())) cbo.sättListIndex(index);
   };
-  välj(f.k("cboAV"), in.avIndex);
-  välj(f.k("cboAtt"), in.attIndex);
-  f.k("chkResult").sättVärde(in.resultat);
-  f.k("chkFack").sättVärde(in.fack);
-  f.k("chkVVK").sättVärde(in.vvk);
-  f.k("UpDownSkatt").sättVärde(in.skatt);
-  for (std::size_t i = 0; i < Månadsrutor.size(); ++i) f.k(Månadsrutor[i]).sättText(in.rutor[i]);
+  välj(*f.cboAV, in.avIndex);
+  välj(*f.cboAtt, in.attIndex);
+  f.chkResult->sättVärde(in.resultat);
+  f.chkFack->sättVärde(in.fack);
+  f.chkVVK->sättVärde(in.vvk);
+  f.UpDownSkatt->sättVärde(in.skatt);
+  const auto rutor = f.timrutor();
+  for (std::size_t i = 0; i < rutor.size(); ++i) (*rutor[i])->sättText(in.rutor[i]);
 
   bool lika = true;
   for (const auto& [namn, text] : m.etiketter) {

@@ -13,8 +13,8 @@ namespace lönvimra {
 
 namespace {
 
-// The hour and day boxes' columns, in the order of Månadsrutor.
-constexpr std::array<const char*, Månadsrutor.size()> Rutkolumner = {
+// The hour and day boxes' columns, in the order of Månadsinmatning::rutor.
+constexpr std::array<const char*, AntalMånadsrutor> Rutkolumner = {
     "vard_peng",          "vard_komp",        "fri_vard_peng",
     "fri_vard_komp",      "sondag_peng",      "sondag_komp",
     "vard_prod_peng",     "vard_prod_komp",   "fri_vard_prod_peng",

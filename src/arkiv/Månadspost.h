@@ -26,13 +26,10 @@ std::string månadsnamn(Månad m);
 // "januari" ... "december".
 const char* månadensNamn(int månad);
 
-// The hour and day boxes, in the order a worker fills them in: the overtime
-// tab, the production-overtime tab, then the sick-pay boxes.
-inline constexpr std::array<const char*, 16> Månadsrutor = {
-    "txtVardPeng",        "txtVardKomp",        "txtFriVardPeng",    "txtFriVardKomp",
-    "txtSöndagPeng",      "txtSöndagKomp",      "txtVardProdPeng",   "txtVardProdKomp",
-    "txtFriVardProdPeng", "txtFriVardProdKomp", "txtSöndagProdPeng", "txtSöndagProdKomp",
-    "txtHemTidigare",     "txtKarens",          "txtSjukHemma",      "txtVårdaBarn"};
+// The main window's hour and day boxes, kept in the order a worker fills
+// them in (FrmLön4::timrutor): the overtime tab, the production-overtime
+// tab, then the sick-pay boxes.
+inline constexpr std::size_t AntalMånadsrutor = 16;
 
 struct Månadsinmatning {
   int plats = 0;  // workplace 1 to 3; 0 when none is chosen
@@ -42,7 +39,7 @@ struct Månadsinmatning {
   std::string attText;
   int resultat = 0, fack = 0, vvk = 0;  // the check boxes
   int skatt = 0;
-  std::array<std::string, Månadsrutor.size()> rutor;
+  std::array<std::string, AntalMånadsrutor> rutor;
 
   bool operator==(const Månadsinmatning&) const = default;
 };

@@ -4,7 +4,12 @@
 #include <optional>
 
 #include "common/tal.h"
+#include "settings/ModulFack.h"
+#include "settings/ModulSjuklön.h"
+#include "settings/ModulÖvertid.h"
 #include "startup/Program.h"
+#include "ui/editors/ÄndraFack.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
@@ -19,16 +24,14 @@ std::optional<float> talI(Kontroll& ruta) { return tillSingel(ruta.text()); }
 
 }  // namespace
 
-Kontroll& ModulRäkna::ruta(std::string_view namn) { return p_.frmLön4.k(namn); }
-
-void ModulRäkna::visa(std::string_view namn, std::string text) { ruta(namn).sättText(std::move(text)); }
+void ModulRäkna::visa(const Ruta& ruta, std::string text) { ruta->sättText(std::move(text)); }
 
 void ModulRäkna::RäknaUtLön() {
   ++antalKörningar_;
 
-  if (p_.fack.Timfaktor == 0) {
+  if (p_.fack.post.Timfaktor == 0) {
     p_.ÄndraFack.visa();
-    p_.ÄndraFack.sättFokus(p_.ÄndraFack.k("txtTimfaktor"));
+    p_.ÄndraFack.sättFokus(*p_.ÄndraFack.txtTimfaktor);
     p_.meddelande(Ikon::Kritisk, "Viktigt värde saknas",
                   "Viktigt värde saknas! Skriv ett värde under rubriken Beräkning av månadslön.");
     p_.frmLön4.dölj();
@@ -42,20 +45,20 @@ void ModulRäkna::RäknaUtLön() {
 }
 
 void ModulRäkna::grundinkomst() {
-  const double timfaktor = p_.fack.Timfaktor;
+  const double timfaktor = p_.fack.post.Timfaktor;
   GrundlönBrutto = singel((static_cast<double>(AvGruppLön) + AttTillägg) + ResultatTillägg);
-  visa("lblGrundlönBrutto", fastFormat(GrundlönBrutto));
+  visa(p_.frmLön4.lblGrundlönBrutto, fastFormat(GrundlönBrutto));
 
   // The hourly wage is the quotient as the fixed format rounds it, so the
   // sick-pay losses rest on the same öre the worker sees.
   Timlön = tillSingel(fastFormat(singel(GrundlönBrutto / timfaktor))).value_or(0.0f);
-  visa("lblTimlön", allmäntFormat(Timlön));
+  visa(p_.frmLön4.lblTimlön, allmäntFormat(Timlön));
 
   if (SkattProcent > 0) {
     const double g = GrundlönBrutto;
-    visa("lblGrundlönNetto", fastFormat(singel(g - SkattProcent * g / 100)));
+    visa(p_.frmLön4.lblGrundlönNetto, fastFormat(singel(g - SkattProcent * g / 100)));
   } else {
-    visa("lblGrundlönNetto", VäljSkatt);
+    visa(p_.frmLön4.lblGrundlönNetto, VäljSkatt);
   }
 }
 
@@ -64,8 +67,8 @@ void ModulRäkna::grundinkomst() {
 // goes on, with the rewritten text. While the user is still typing in the
 // box, its text stays as typed ("0," on the way to "0,5" must not become
 // "0"), and the rewrite waits until the edit is finished.
-std::optional<float> ModulRäkna::skrivOm(std::string_view namn) {
-  auto& box = ruta(namn);
+std::optional<float> ModulRäkna::skrivOm(const Ruta& ruta) {
+  auto& box = *ruta;
   auto v = talI(box);
   väntarOmskrivning_.erase(&box);
   if (!v) return v;
@@ -84,60 +87,61 @@ void ModulRäkna::redigeringKlar(Kontroll& box) {
 
 void ModulRäkna::sjukförlust() {
   const double g = GrundlönBrutto;
-  const double timfaktor = p_.fack.Timfaktor;
-  const double heldag = p_.sjuk.TimmarHeldag;
+  const double timfaktor = p_.fack.post.Timfaktor;
+  const double heldag = p_.sjuk.post.TimmarHeldag;
   const double timlön = Timlön;
 
   FörlustHemTidigare = 0;
-  if (auto h = talI(ruta("txtHemTidigare")); h && *h > 0) FörlustHemTidigare = singel(g / timfaktor * *h);
+  if (auto h = talI(*p_.frmLön4.txtHemTidigare); h && *h > 0) FörlustHemTidigare = singel(g / timfaktor * *h);
 
   // One qualifying day costs one day's pay however many are entered.
   FörlustKarens = 0;
-  if (auto d = skrivOm("txtKarens"); d && *d > 0) FörlustKarens = singel(heldag * timlön);
+  if (auto d = skrivOm(p_.frmLön4.txtKarens); d && *d > 0) FörlustKarens = singel(heldag * timlön);
 
   FörlustSjukHemma = 0;
-  if (auto d = skrivOm("txtSjukHemma"); d && *d > 0)
-    FörlustSjukHemma = singel(*d * (heldag * timlön * p_.sjuk.ProcentSjuklön / 100));
+  if (auto d = skrivOm(p_.frmLön4.txtSjukHemma); d && *d > 0)
+    FörlustSjukHemma = singel(*d * (heldag * timlön * p_.sjuk.post.ProcentSjuklön / 100));
 
   FörlustVårdaBarn = 0;
-  if (auto d = talI(ruta("txtVårdaBarn")); d && *d > 0)
-    FörlustVårdaBarn = singel((heldag * timlön * p_.sjuk.ProcentVårdBarn / 100) * *d);
+  if (auto d = talI(*p_.frmLön4.txtVårdaBarn); d && *d > 0)
+    FörlustVårdaBarn = singel((heldag * timlön * p_.sjuk.post.ProcentVårdBarn / 100) * *d);
 
-  visa("lblSummaFörlustSjukdom",
+  visa(p_.frmLön4.lblSummaFörlustSjukdom,
        fastFormat(
            singel(((static_cast<double>(FörlustHemTidigare) + FörlustKarens) + FörlustSjukHemma) + FörlustVårdaBarn)));
 }
 
 void ModulRäkna::övertid() {
-  struct Slag {
-    const char* stam;  // of the box txt…, and the labels lbl…Tim and lbl…Mån
-    bool pengar;       // money, else compensatory time
+  struct Prissättning {
+    bool pengar;  // money, else compensatory time
     float ÖvertidPost::*tillägg;
     float ModulRäkna::*belopp;
   };
+  // One per row of the main window's overtime tabs, in the same order.
   // Production compensatory time on ordinary weekdays is priced with the
   // ordinary weekday supplement, as the agreement has it.
-  static const std::array<Slag, 12> slagen = {{
-      {"VardPeng", true, &ÖvertidPost::ÖvMån, &ModulRäkna::VardPengBelopp},
-      {"VardKomp", false, &ÖvertidPost::ÖvMån, &ModulRäkna::VardKompBelopp},
-      {"FriVardPeng", true, &ÖvertidPost::ÖvFria, &ModulRäkna::FriVardPengBelopp},
-      {"FriVardKomp", false, &ÖvertidPost::ÖvFria, &ModulRäkna::FriVardKompBelopp},
-      {"SöndagPeng", true, &ÖvertidPost::ÖvSön, &ModulRäkna::SöndagPengBelopp},
-      {"SöndagKomp", false, &ÖvertidPost::ÖvSön, &ModulRäkna::SöndagKompBelopp},
-      {"VardProdPeng", true, &ÖvertidPost::ÖvMånProd, &ModulRäkna::VardProdPengBelopp},
-      {"VardProdKomp", false, &ÖvertidPost::ÖvMån, &ModulRäkna::VardProdKompBelopp},
-      {"FriVardProdPeng", true, &ÖvertidPost::ÖvFriaProd, &ModulRäkna::FriVardProdPengBelopp},
-      {"FriVardProdKomp", false, &ÖvertidPost::ÖvFriaProd, &ModulRäkna::FriVardProdKompBelopp},
-      {"SöndagProdPeng", true, &ÖvertidPost::ÖvSönProd, &ModulRäkna::SöndagProdPengBelopp},
-      {"SöndagProdKomp", false, &ÖvertidPost::ÖvSönProd, &ModulRäkna::SöndagProdKompBelopp},
+  static constexpr std::array<Prissättning, 12> prissättningar = {{
+      {true, &ÖvertidPost::ÖvMån, &ModulRäkna::VardPengBelopp},
+      {false, &ÖvertidPost::ÖvMån, &ModulRäkna::VardKompBelopp},
+      {true, &ÖvertidPost::ÖvFria, &ModulRäkna::FriVardPengBelopp},
+      {false, &ÖvertidPost::ÖvFria, &ModulRäkna::FriVardKompBelopp},
+      {true, &ÖvertidPost::ÖvSön, &ModulRäkna::SöndagPengBelopp},
+      {false, &ÖvertidPost::ÖvSön, &ModulRäkna::SöndagKompBelopp},
+      {true, &ÖvertidPost::ÖvMånProd, &ModulRäkna::VardProdPengBelopp},
+      {false, &ÖvertidPost::ÖvMån, &ModulRäkna::VardProdKompBelopp},
+      {true, &ÖvertidPost::ÖvFriaProd, &ModulRäkna::FriVardProdPengBelopp},
+      {false, &ÖvertidPost::ÖvFriaProd, &ModulRäkna::FriVardProdKompBelopp},
+      {true, &ÖvertidPost::ÖvSönProd, &ModulRäkna::SöndagProdPengBelopp},
+      {false, &ÖvertidPost::ÖvSönProd, &ModulRäkna::SöndagProdKompBelopp},
   }};
 
-  const ÖvertidPost& satser = p_.övertid;
+  const ÖvertidPost& satser = p_.övertid.post;
   double timmar = 0, komptimmar = 0, summa = 0;
-  for (const auto& s : slagen) {
-    const std::string stam = s.stam;
-    const std::string tim = "lbl" + stam + "Tim", mån = "lbl" + stam + "Mån";
-    auto h = talI(ruta("txt" + stam));
+  static_assert(prissättningar.size() == FrmLön4::Övertidsstammar.size());
+  for (std::size_t i = 0; i < prissättningar.size(); ++i) {
+    const auto& s = prissättningar[i];
+    const auto& rad = p_.frmLön4.övertidsrader[i];
+    auto h = talI(*rad.timmar);
     // Negative hours earn nothing but still count in the hour totals.
     if (h) {
       timmar += *h;
@@ -147,59 +151,60 @@ void ModulRäkna::övertid() {
     if (h && *h > 0) {
       const double tillägg = satser.*s.tillägg;
       // Money is paid on the exact hourly quotient, not the rounded wage.
-      const double perTimme = s.pengar ? GrundlönBrutto / static_cast<double>(p_.fack.Timfaktor) + tillägg : tillägg;
+      const double perTimme =
+          s.pengar ? GrundlönBrutto / static_cast<double>(p_.fack.post.Timfaktor) + tillägg : tillägg;
       belopp = singel(*h * perTimme);
-      visa(tim, fastFormat(singel(perTimme)));
-      visa(mån, fastFormat(belopp));
+      visa(rad.perTimme, fastFormat(singel(perTimme)));
+      visa(rad.perMånad, fastFormat(belopp));
     } else {
       belopp = 0;
-      visa(tim, "");
-      visa(mån, "");
+      visa(rad.perTimme, "");
+      visa(rad.perMånad, "");
     }
     summa += belopp;
   }
 
   ÖvertidBrutto = singel(summa);
-  visa("lblÖvertidBrutto", fastFormat(ÖvertidBrutto));
+  visa(p_.frmLön4.lblÖvertidBrutto, fastFormat(ÖvertidBrutto));
   if (SkattProcent > 0) {
     const double ö = ÖvertidBrutto;
-    visa("lblÖvertidNetto", fastFormat(singel(ö - SkattProcent * ö / 100)));
+    visa(p_.frmLön4.lblÖvertidNetto, fastFormat(singel(ö - SkattProcent * ö / 100)));
   } else {
-    visa("lblÖvertidNetto", VäljSkatt);
+    visa(p_.frmLön4.lblÖvertidNetto, VäljSkatt);
   }
-  visa("lblTimmarÖvertid", allmäntFormat(singel(timmar)));
-  visa("lblTimmarKomp", allmäntFormat(singel(komptimmar)));
+  visa(p_.frmLön4.lblTimmarÖvertid, allmäntFormat(singel(timmar)));
+  visa(p_.frmLön4.lblTimmarKomp, allmäntFormat(singel(komptimmar)));
 }
 
 void ModulRäkna::utgifterOchSummor() {
-  const float fackProcent = p_.fack.FackProcent;
-  const float vvkAvgift = p_.fack.VVKAvgift;
+  const float fackProcent = p_.fack.post.FackProcent;
+  const float vvkAvgift = p_.fack.post.VVKAvgift;
   // The loss as the worker sees it, to the öre.
-  const double förlust = tillDubbel(ruta("lblSummaFörlustSjukdom").text()).value_or(0.0);
+  const double förlust = tillDubbel(p_.frmLön4.lblSummaFörlustSjukdom->text()).value_or(0.0);
   const double bas = (static_cast<double>(GrundlönBrutto) + ÖvertidBrutto) - förlust;
 
-  if (ruta("chkFack").värde() != 0) {
+  if (p_.frmLön4.chkFack->värde() != 0) {
     if (fackProcent > 0 && GrundlönBrutto > 0) {
-      visa("lblFackavgift", fastFormat(singel(bas * fackProcent / 100)));
+      visa(p_.frmLön4.lblFackavgift, fastFormat(singel(bas * fackProcent / 100)));
       FackProcentAvgift = fackProcent;
     } else {
-      visa("lblFackavgift", "");
+      visa(p_.frmLön4.lblFackavgift, "");
       FackProcentAvgift = 0;
     }
     FackProcentSumma = fackProcent;
   } else {
-    visa("lblFackavgift", "");
+    visa(p_.frmLön4.lblFackavgift, "");
     FackProcentAvgift = 0;
     FackProcentSumma = 0;
   }
 
-  if (ruta("chkVVK").värde() != 0 && vvkAvgift > 0)
-    visa("lblVVK", fastFormat(vvkAvgift));
+  if (p_.frmLön4.chkVVK->värde() != 0 && vvkAvgift > 0)
+    visa(p_.frmLön4.lblVVK, fastFormat(vvkAvgift));
   else
-    visa("lblVVK", "0");
-  const double vvk = tillDubbel(ruta("lblVVK").text()).value_or(0.0);
+    visa(p_.frmLön4.lblVVK, "0");
+  const double vvk = tillDubbel(p_.frmLön4.lblVVK->text()).value_or(0.0);
 
-  visa("lblBruttoAllt", fastFormat(singel(bas - bas * FackProcentSumma / 100 - vvk)));
+  visa(p_.frmLön4.lblBruttoAllt, fastFormat(singel(bas - bas * FackProcentSumma / 100 - vvk)));
 
   if (SkattProcent > 0) {
     // The net total has always formed its base in single precision; the
@@ -207,12 +212,12 @@ void ModulRäkna::utgifterOchSummor() {
     const float summa = singel(static_cast<double>(GrundlönBrutto) + ÖvertidBrutto);
     const double basS = singel(summa - förlust);
     const double procent = static_cast<double>(SkattProcent) + FackProcentSumma;
-    visa("lblNettoAllt", fastFormat(singel(basS - basS * procent / 100 - vvk)));
+    visa(p_.frmLön4.lblNettoAllt, fastFormat(singel(basS - basS * procent / 100 - vvk)));
   } else {
-    visa("lblNettoAllt", VäljSkatt);
+    visa(p_.frmLön4.lblNettoAllt, VäljSkatt);
   }
 
-  visa("lblSkatt", fastFormat(singel(bas * SkattProcent / 100)));
+  visa(p_.frmLön4.lblSkatt, fastFormat(singel(bas * SkattProcent / 100)));
 }
 
 }  // namespace lönvimra

@@ -9,8 +9,9 @@
 
 namespace lönvimra {
 
-class Program;
 class Kontroll;
+class Program;
+class Ruta;
 
 class ModulRäkna {
  public:
@@ -52,9 +53,8 @@ class ModulRäkna {
   void övertid();
   void utgifterOchSummor();
 
-  Kontroll& ruta(std::string_view namn);
-  void visa(std::string_view namn, std::string text);
-  std::optional<float> skrivOm(std::string_view namn);
+  void visa(const Ruta& ruta, std::string text);
+  std::optional<float> skrivOm(const Ruta& ruta);
 
   Program& p_;
   long antalKörningar_ = 0;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "arkiv/ModulArkiv.h"
 #include "arkiv/Årscsv.h"
 #include "cli/Synligtext.h"
 #include "common/postfil.h"

@@ -8,6 +8,7 @@
 #include "common/tal.h"
 #include "common/text.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 

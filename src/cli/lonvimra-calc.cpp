@@ -16,6 +16,7 @@
 #include "common/postfil.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
+#include "ui/main/frmLön4.h"
 #ifdef LONVIMRA_PDF
 #include "sida/Utskrift.h"
 #endif

@@ -8,12 +8,14 @@
 #include <QStandardPaths>
 #include <exception>
 
+#include "arkiv/ModulArkiv.h"
 #include "qt/Arkivdialoger.h"
 #include "qt/Fönster.h"
 #include "qt/Fönsterplacering.h"
 #include "qt/Skrivbordsprogram.h"
 #include "sida/Utskrift.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 

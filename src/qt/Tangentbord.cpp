@@ -7,6 +7,7 @@
 #include "qt/Fönster.h"
 #include "qt/Qtplattform.h"
 #include "startup/Program.h"
+#include "ui/formulär.h"
 
 namespace lönvimra {
 

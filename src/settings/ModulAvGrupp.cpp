@@ -6,6 +6,8 @@
 #include "common/text.h"
 #include "settings/Inställningsfil.h"
 #include "startup/Program.h"
+#include "ui/editors/frmÄndraNivå.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
@@ -50,7 +52,7 @@ void ModulAvGrupp::SparaAvGrupp() {
 void ModulAvGrupp::FyllAvGruppLista() {
   if (ValdPlats < 1 || ValdPlats > 3) return;
   const auto& post = AvLöner[ValdPlats];
-  auto& cbo = p_.frmLön4.k("cboAV");
+  auto& cbo = *p_.frmLön4.cboAV;
   cbo.rensa();
   cbo.sättText("Välj AV-grupp");
   for (std::size_t n = 1; n <= AvNivåer; ++n) {
@@ -63,8 +65,8 @@ void ModulAvGrupp::VisaAvGrupp() {
   if (RedigeradPlats < 1 || RedigeradPlats > 3) return;
   const auto& post = AvLöner[RedigeradPlats];
   auto& f = p_.frmÄndraNivå;
-  for (std::size_t n = 1; n <= AvNivåer; ++n) f.k("txtBefa", static_cast<int>(n)).sättText(trimma(post.Befattning[n]));
-  for (std::size_t j = 0; j < AvNivåer; ++j) f.k("txtLön", static_cast<int>(j)).sättText(allmäntFormat(post.Lön[j]));
+  for (std::size_t n = 1; n <= AvNivåer; ++n) f.txtBefa[static_cast<int>(n)].sättText(trimma(post.Befattning[n]));
+  for (std::size_t j = 0; j < AvNivåer; ++j) f.txtLön[static_cast<int>(j)].sättText(allmäntFormat(post.Lön[j]));
 }
 
 bool ModulAvGrupp::HämtaAvGrupp() {
@@ -72,11 +74,11 @@ bool ModulAvGrupp::HämtaAvGrupp() {
   auto& post = AvLöner[RedigeradPlats];
   auto& f = p_.frmÄndraNivå;
   for (std::size_t n = 1; n <= AvNivåer; ++n)
-    post.Befattning[n] = fastBredd(f.k("txtBefa", static_cast<int>(n)).text(), AvTextbredd);
+    post.Befattning[n] = fastBredd(f.txtBefa[static_cast<int>(n)].text(), AvTextbredd);
   // A salary that cannot be converted keeps its old value; the editor has
   // already refused any such text, so this is only a safeguard.
   for (std::size_t j = 0; j < AvNivåer; ++j)
-    if (auto v = tillSingel(f.k("txtLön", static_cast<int>(j)).text())) post.Lön[j] = *v;
+    if (auto v = tillSingel(f.txtLön[static_cast<int>(j)].text())) post.Lön[j] = *v;
   // The job-level take-over has always gone on past a failed write without
   // a word: the table keeps what was typed for this run, the file what it
   // held, and the editor still refreshes the list.

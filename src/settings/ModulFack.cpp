@@ -5,6 +5,7 @@
 #include "common/tal.h"
 #include "settings/Inställningsfil.h"
 #include "startup/Program.h"
+#include "ui/editors/ÄndraFack.h"
 
 namespace lönvimra {
 
@@ -29,25 +30,25 @@ FackPost avkodaFack(const std::vector<std::uint8_t>& b) {
 }
 
 void ModulFack::LäsFack() {
-  static_cast<FackPost&>(*this) = avkodaFack(läsPost(p_.fil(Filnamn), 0, FackPostlängd));
+  post = avkodaFack(läsPost(p_.fil(Filnamn), 0, FackPostlängd));
   VisaFack();
 }
 
-void ModulFack::SparaFack() { sparaInställningar(p_, Filnamn, kodaFack(*this)); }
+void ModulFack::SparaFack() { sparaInställningar(p_, Filnamn, kodaFack(post)); }
 
 void ModulFack::HämtaFack() {
   auto& f = p_.ÄndraFack;
-  FackProcent = omvandlaKontrollerad(f.k("txtÄndraFackavgift").text());
-  VVKAvgift = omvandlaKontrollerad(f.k("txtÄndraVVK").text());
-  Timfaktor = omvandlaKontrollerad(f.k("txtTimfaktor").text());
+  post.FackProcent = omvandlaKontrollerad(f.txtÄndraFackavgift->text());
+  post.VVKAvgift = omvandlaKontrollerad(f.txtÄndraVVK->text());
+  post.Timfaktor = omvandlaKontrollerad(f.txtTimfaktor->text());
   SparaFack();
 }
 
 void ModulFack::VisaFack() {
   auto& f = p_.ÄndraFack;
-  f.k("txtÄndraFackavgift").sättText(allmäntFormat(FackProcent));
-  f.k("txtÄndraVVK").sättText(allmäntFormat(VVKAvgift));
-  f.k("txtTimfaktor").sättText(allmäntFormat(Timfaktor));
+  f.txtÄndraFackavgift->sättText(allmäntFormat(post.FackProcent));
+  f.txtÄndraVVK->sättText(allmäntFormat(post.VVKAvgift));
+  f.txtTimfaktor->sättText(allmäntFormat(post.Timfaktor));
 }
 
 }  // namespace lönvimra

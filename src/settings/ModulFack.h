@@ -18,9 +18,13 @@ inline constexpr std::size_t FackPostlängd = 12;
 std::vector<std::uint8_t> kodaFack(const FackPost& post);
 FackPost avkodaFack(const std::vector<std::uint8_t>& bytes);
 
-class ModulFack : public FackPost {
+class ModulFack {
  public:
   explicit ModulFack(Program& p) : p_(p) {}
+
+  // The record, read directly by every part that needs a value.
+  FackPost post;
+
   void LäsFack();
   void SparaFack();
   void HämtaFack();

@@ -7,6 +7,7 @@
 #include "common/tal.h"
 #include "settings/Inställningsfil.h"
 #include "startup/Program.h"
+#include "ui/editors/frmSjuk.h"
 
 namespace lönvimra {
 
@@ -16,12 +17,14 @@ constexpr const char* Filnamn = "Sjuk.lvi";
 std::array<std::uint8_t SjukPost::*, 4> flaggor() {
   return {&SjukPost::SjukMedAv, &SjukPost::SjukMedAtt, &SjukPost::SjukMedResultat, &SjukPost::SjukMedÖvertid};
 }
-constexpr std::array<const char*, 4> Kryssrutor = {"chkAV", "chkATT", "chkResult", "chkÖvertid"};
+std::array<const Ruta*, 4> kryssrutor(const FrmSjuk& f) { return {&f.chkAV, &f.chkATT, &f.chkResult, &f.chkÖvertid}; }
 
 std::array<float SjukPost::*, 3> tal() {
   return {&SjukPost::ProcentSjuklön, &SjukPost::ProcentVårdBarn, &SjukPost::TimmarHeldag};
 }
-constexpr std::array<const char*, 3> Rutor = {"txtProcentSjuklön", "txtProcentVårdBarn", "txtTimmarHeldag"};
+std::array<const Ruta*, 3> rutor(const FrmSjuk& f) {
+  return {&f.txtProcentSjuklön, &f.txtProcentVårdBarn, &f.txtTimmarHeldag};
+}
 }  // namespace
 
 std::vector<std::uint8_t> kodaSjuk(const SjukPost& post) {
@@ -43,35 +46,37 @@ SjukPost avkodaSjuk(const std::vector<std::uint8_t>& b) {
 }
 
 void ModulSjuklön::LäsSjuk() {
-  static_cast<SjukPost&>(*this) = avkodaSjuk(läsPost(p_.fil(Filnamn), 0, SjukPostlängd));
+  post = avkodaSjuk(läsPost(p_.fil(Filnamn), 0, SjukPostlängd));
   VisaSjuk();
 }
 
 void ModulSjuklön::SparaSjuk() {
-  sparaInställningar(p_, Filnamn, kodaSjuk(*this));
+  sparaInställningar(p_, Filnamn, kodaSjuk(post));
   VisaSjuk();
 }
 
 void ModulSjuklön::HämtaSjuk() {
-  auto& f = p_.frmSjuk;
+  const auto kryss = kryssrutor(p_.frmSjuk);
   auto fl = flaggor();
-  for (std::size_t i = 0; i < fl.size(); ++i) this->*fl[i] = static_cast<std::uint8_t>(f.k(Kryssrutor[i]).värde());
+  for (std::size_t i = 0; i < fl.size(); ++i) post.*fl[i] = static_cast<std::uint8_t>((*kryss[i])->värde());
+  const auto text = rutor(p_.frmSjuk);
   auto t = tal();
-  for (std::size_t i = 0; i < t.size(); ++i) this->*t[i] = omvandlaKontrollerad(f.k(Rutor[i]).text());
+  for (std::size_t i = 0; i < t.size(); ++i) post.*t[i] = omvandlaKontrollerad((*text[i])->text());
   SparaSjuk();
 }
 
 void ModulSjuklön::VisaSjuk() {
-  auto& f = p_.frmSjuk;
+  const auto kryss = kryssrutor(p_.frmSjuk);
   auto fl = flaggor();
   // A damaged file may hold any byte; anything above the greyed state shows
   // as ticked rather than as a state the check box does not have.
   for (std::size_t i = 0; i < fl.size(); ++i) {
-    int flagga = this->*fl[i];
-    f.k(Kryssrutor[i]).sättVärde(flagga > 2 ? 1 : flagga);
+    int flagga = post.*fl[i];
+    (*kryss[i])->sättVärde(flagga > 2 ? 1 : flagga);
   }
+  const auto text = rutor(p_.frmSjuk);
   auto t = tal();
-  for (std::size_t i = 0; i < t.size(); ++i) f.k(Rutor[i]).sättText(allmäntFormat(this->*t[i]));
+  for (std::size_t i = 0; i < t.size(); ++i) (*text[i])->sättText(allmäntFormat(post.*t[i]));
 }
 
 }  // namespace lönvimra

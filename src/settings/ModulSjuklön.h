@@ -21,9 +21,13 @@ struct SjukPost {
 std::vector<std::uint8_t> kodaSjuk(const SjukPost& post);
 SjukPost avkodaSjuk(const std::vector<std::uint8_t>& bytes);
 
-class ModulSjuklön : public SjukPost {
+class ModulSjuklön {
  public:
   explicit ModulSjuklön(Program& p) : p_(p) {}
+
+  // The record, read directly by every part that needs a value.
+  SjukPost post;
+
   void LäsSjuk();
   void SparaSjuk();
   void HämtaSjuk();

@@ -7,6 +7,7 @@
 #include "common/tal.h"
 #include "settings/Inställningsfil.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
@@ -18,8 +19,6 @@ std::array<float ÖvertidPost::*, 6> fält() {
   return {&ÖvertidPost::ÖvMån,      &ÖvertidPost::ÖvMånProd, &ÖvertidPost::ÖvFria,
           &ÖvertidPost::ÖvFriaProd, &ÖvertidPost::ÖvSön,     &ÖvertidPost::ÖvSönProd};
 }
-constexpr std::array<const char*, 6> Rutor = {"txtÄndraÖvMån",      "txtÄndraÖvMånProd", "txtÄndraÖvFria",
-                                              "txtÄndraÖvFriaProd", "txtÄndraÖvSön",     "txtÄndraÖvSönProd"};
 }  // namespace
 
 std::vector<std::uint8_t> kodaÖvertid(const ÖvertidPost& post) {
@@ -37,24 +36,26 @@ std::vector<std::uint8_t> kodaÖvertid(const ÖvertidPost& post) {
 }
 
 void ModulÖvertid::LäsÖvertid() {
-  static_cast<ÖvertidPost&>(*this) = avkodaÖvertid(läsPost(p_.fil(Filnamn), 0, ÖvertidPostlängd));
+  post = avkodaÖvertid(läsPost(p_.fil(Filnamn), 0, ÖvertidPostlängd));
   VisaÖvertid();
 }
 
 void ModulÖvertid::SparaÖvertid() {
-  sparaInställningar(p_, Filnamn, kodaÖvertid(*this));
+  sparaInställningar(p_, Filnamn, kodaÖvertid(post));
   VisaÖvertid();
 }
 
 void ModulÖvertid::HämtaÖvertid() {
   auto f = fält();
-  for (std::size_t i = 0; i < f.size(); ++i) this->*f[i] = omvandlaKontrollerad(p_.frmLön4.k(Rutor[i]).text());
+  const auto& r = p_.frmLön4.satsrutor;
+  for (std::size_t i = 0; i < f.size(); ++i) post.*f[i] = omvandlaKontrollerad((*r[i])->text());
   SparaÖvertid();
 }
 
 void ModulÖvertid::VisaÖvertid() {
   auto f = fält();
-  for (std::size_t i = 0; i < f.size(); ++i) p_.frmLön4.k(Rutor[i]).sättText(allmäntFormat(this->*f[i]));
+  const auto& r = p_.frmLön4.satsrutor;
+  for (std::size_t i = 0; i < f.size(); ++i) (*r[i])->sättText(allmäntFormat(post.*f[i]));
 }
 
 }  // namespace lönvimra

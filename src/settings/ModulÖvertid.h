@@ -19,9 +19,13 @@ struct ÖvertidPost {
 std::vector<std::uint8_t> kodaÖvertid(const ÖvertidPost& post);
 ÖvertidPost avkodaÖvertid(const std::vector<std::uint8_t>& bytes);
 
-class ModulÖvertid : public ÖvertidPost {
+class ModulÖvertid {
  public:
   explicit ModulÖvertid(Program& p) : p_(p) {}
+
+  // The record, read directly by every part that needs a value.
+  ÖvertidPost post;
+
   void LäsÖvertid();
   void SparaÖvertid();
   void HämtaÖvertid();

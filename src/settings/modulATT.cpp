@@ -6,6 +6,8 @@
 #include "common/text.h"
 #include "settings/Inställningsfil.h"
 #include "startup/Program.h"
+#include "ui/editors/ÄndraATT.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
@@ -33,7 +35,7 @@ AttPost avkodaAtt(const std::vector<std::uint8_t>& b) {
 }
 
 void ModulATT::LäsAtt() {
-  static_cast<AttPost&>(*this) = avkodaAtt(läsPost(p_.fil(Filnamn), 0, AttPostlängd));
+  post = avkodaAtt(läsPost(p_.fil(Filnamn), 0, AttPostlängd));
   VisaAtt();
 }
 
@@ -41,8 +43,8 @@ void ModulATT::VisaAtt() {
   auto& f = p_.ÄndraATT;
   for (std::size_t i = 0; i < AttAntal; ++i) {
     int n = static_cast<int>(i);
-    f.k("txtBeskrivningAtt", n).sättText(trimma(AttText[i]));
-    f.k("txtErsättning", n).sättText(allmäntFormat(AttBelopp[i]));
+    f.txtBeskrivningAtt[n].sättText(trimma(post.AttText[i]));
+    f.txtErsättning[n].sättText(allmäntFormat(post.AttBelopp[i]));
   }
 }
 
@@ -50,24 +52,24 @@ void ModulATT::HämtaAtt() {
   auto& f = p_.ÄndraATT;
   for (std::size_t i = 0; i < AttAntal; ++i) {
     int n = static_cast<int>(i);
-    AttText[i] = fastBredd(f.k("txtBeskrivningAtt", n).text(), AttTextbredd);
-    AttBelopp[i] = omvandlaKontrollerad(f.k("txtErsättning", n).text());
+    post.AttText[i] = fastBredd(f.txtBeskrivningAtt[n].text(), AttTextbredd);
+    post.AttBelopp[i] = omvandlaKontrollerad(f.txtErsättning[n].text());
   }
   SparaAtt();
 }
 
 void ModulATT::SparaAtt() {
-  sparaInställningar(p_, Filnamn, kodaAtt(*this));
+  sparaInställningar(p_, Filnamn, kodaAtt(post));
   FyllAttLista();
 }
 
 void ModulATT::FyllAttLista() {
-  auto& cbo = p_.frmLön4.k("cboAtt");
+  auto& cbo = *p_.frmLön4.cboAtt;
   cbo.rensa();
   cbo.sättText("Anställningstidstillägg");
   for (std::size_t i = 0; i < AttAntal; ++i) {
-    cbo.läggTill(trimma(AttText[i]));
-    cbo.sättPostdata(static_cast<int>(i), heltalJämnt(AttBelopp[i]));
+    cbo.läggTill(trimma(post.AttText[i]));
+    cbo.sättPostdata(static_cast<int>(i), heltalJämnt(post.AttBelopp[i]));
   }
 }
 

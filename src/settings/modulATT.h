@@ -22,9 +22,13 @@ struct AttPost {
 std::vector<std::uint8_t> kodaAtt(const AttPost& post);
 AttPost avkodaAtt(const std::vector<std::uint8_t>& bytes);
 
-class ModulATT : public AttPost {
+class ModulATT {
  public:
   explicit ModulATT(Program& p) : p_(p) {}
+
+  // The record, read directly by every part that needs a value.
+  AttPost post;
+
   void LäsAtt();
   void VisaAtt();
   void HämtaAtt();

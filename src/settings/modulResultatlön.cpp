@@ -6,6 +6,8 @@
 #include "common/text.h"
 #include "settings/Inställningsfil.h"
 #include "startup/Program.h"
+#include "ui/editors/frmÄndraResultatlön.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
@@ -28,28 +30,28 @@ ResultatPost avkodaResultat(const std::vector<std::uint8_t>& b) {
 }
 
 void ModulResultatlön::LäsResultat() {
-  static_cast<ResultatPost&>(*this) = avkodaResultat(läsPost(p_.fil(Filnamn), 0, ResultatPostlängd));
+  post = avkodaResultat(läsPost(p_.fil(Filnamn), 0, ResultatPostlängd));
   VisaResultat();
 }
 
 void ModulResultatlön::SparaResultat() {
-  sparaInställningar(p_, Filnamn, kodaResultat(*this));
+  sparaInställningar(p_, Filnamn, kodaResultat(post));
   VisaResultat();
 }
 
 void ModulResultatlön::HämtaResultat() {
   auto& f = p_.frmÄndraResultatlön;
-  ResultatBelopp = omvandlaKontrollerad(f.k("txtÄndraResultatlön").text());
-  ResultatNamn = fastBredd(f.k("txtÄndraNamnResultatlön").text(), ResultatNamnbredd);
+  post.ResultatBelopp = omvandlaKontrollerad(f.txtÄndraResultatlön->text());
+  post.ResultatNamn = fastBredd(f.txtÄndraNamnResultatlön->text(), ResultatNamnbredd);
   SparaResultat();
 }
 
 void ModulResultatlön::VisaResultat() {
   auto& f = p_.frmÄndraResultatlön;
-  f.k("txtÄndraResultatlön").sättText(allmäntFormat(ResultatBelopp));
-  f.k("txtÄndraNamnResultatlön").sättText(ResultatNamn);
-  p_.frmLön4.k("chkResult").sättText(ResultatNamn);
-  f.sättTitel("Ändra " + ResultatNamn);
+  f.txtÄndraResultatlön->sättText(allmäntFormat(post.ResultatBelopp));
+  f.txtÄndraNamnResultatlön->sättText(post.ResultatNamn);
+  p_.frmLön4.chkResult->sättText(post.ResultatNamn);
+  f.sättTitel("Ändra " + post.ResultatNamn);
 }
 
 }  // namespace lönvimra

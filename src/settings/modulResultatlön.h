@@ -20,9 +20,13 @@ struct ResultatPost {
 std::vector<std::uint8_t> kodaResultat(const ResultatPost& post);
 ResultatPost avkodaResultat(const std::vector<std::uint8_t>& bytes);
 
-class ModulResultatlön : public ResultatPost {
+class ModulResultatlön {
  public:
   explicit ModulResultatlön(Program& p) : p_(p) {}
+
+  // The record, read directly by every part that needs a value.
+  ResultatPost post;
+
   void LäsResultat();
   void SparaResultat();
   void HämtaResultat();

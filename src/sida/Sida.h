@@ -12,8 +12,8 @@
 namespace lönvimra {
 
 struct Sidsteg {
-  enum class Slag { Storlek, Teckensnitt, X, Y, Rad };
-  Slag slag;
+  enum class Art { Storlek, Teckensnitt, X, Y, Rad };
+  Art art;
   double tal = 0;    // points for Storlek, twips for X and Y
   std::string text;  // the font's name for Teckensnitt, the line for Rad
 };
@@ -24,7 +24,7 @@ struct Sida {
   std::vector<std::string> rader() const {
     std::vector<std::string> r;
     for (const auto& s : steg)
-      if (s.slag == Sidsteg::Slag::Rad) r.push_back(s.text);
+      if (s.art == Sidsteg::Art::Rad) r.push_back(s.text);
     return r;
   }
 };
@@ -33,13 +33,11 @@ struct Sida {
 // to the printer that derives from it.
 class Sidskrivare : public Skrivare {
  public:
-  void sättStorlek(double punkter) override { sida_.steg.push_back({Sidsteg::Slag::Storlek, punkter, {}}); }
-  void sättTeckensnitt(const std::string& namn) override {
-    sida_.steg.push_back({Sidsteg::Slag::Teckensnitt, 0, namn});
-  }
-  void sättX(int twips) override { sida_.steg.push_back({Sidsteg::Slag::X, static_cast<double>(twips), {}}); }
-  void sättY(int twips) override { sida_.steg.push_back({Sidsteg::Slag::Y, static_cast<double>(twips), {}}); }
-  void skrivRad(const std::string& text) override { sida_.steg.push_back({Sidsteg::Slag::Rad, 0, text}); }
+  void sättStorlek(double punkter) override { sida_.steg.push_back({Sidsteg::Art::Storlek, punkter, {}}); }
+  void sättTeckensnitt(const std::string& namn) override { sida_.steg.push_back({Sidsteg::Art::Teckensnitt, 0, namn}); }
+  void sättX(int twips) override { sida_.steg.push_back({Sidsteg::Art::X, static_cast<double>(twips), {}}); }
+  void sättY(int twips) override { sida_.steg.push_back({Sidsteg::Art::Y, static_cast<double>(twips), {}}); }
+  void skrivRad(const std::string& text) override { sida_.steg.push_back({Sidsteg::Art::Rad, 0, text}); }
 
  protected:
   // The page told so far; the next one starts empty.

@@ -57,18 +57,18 @@ void ritaSida(const Sida& sida, QPainter& målare) {
   QFont font = sidteckensnitt(namn, punkter);
   double x = 0, y = 0;  // twips
   for (const auto& s : sida.steg) {
-    switch (s.slag) {
-      case Sidsteg::Slag::Storlek:
+    switch (s.art) {
+      case Sidsteg::Art::Storlek:
         punkter = s.tal;
         font = sidteckensnitt(namn, punkter);
         break;
-      case Sidsteg::Slag::Teckensnitt:
+      case Sidsteg::Art::Teckensnitt:
         namn = s.text;
         font = sidteckensnitt(namn, punkter);
         break;
-      case Sidsteg::Slag::X: x = s.tal; break;
-      case Sidsteg::Slag::Y: y = s.tal; break;
-      case Sidsteg::Slag::Rad: {
+      case Sidsteg::Art::X: x = s.tal; break;
+      case Sidsteg::Art::Y: y = s.tal; break;
+      case Sidsteg::Art::Rad: {
         // The position is the top of the line; Qt draws from the baseline.
         QFontMetricsF mått(font, enhet);
         målare.setFont(font);

@@ -2,34 +2,88 @@
 
 #include <algorithm>
 
+#include "arkiv/ModulArkiv.h"
+#include "calc/ModulRäkna.h"
+#include "settings/ModulAvGrupp.h"
+#include "settings/ModulFack.h"
+#include "settings/ModulSjuklön.h"
+#include "settings/ModulÖvertid.h"
+#include "settings/modulATT.h"
+#include "settings/modulResultatlön.h"
+#include "ui/editors/frmSjuk.h"
+#include "ui/editors/frmÄndraNivå.h"
+#include "ui/editors/frmÄndraResultatlön.h"
+#include "ui/editors/ÄndraATT.h"
+#include "ui/editors/ÄndraFack.h"
+#include "ui/main/frmLön4.h"
+#include "ui/main/frmOm.h"
+#include "ui/statistics/ModulStatistik.h"
+#include "ui/statistics/frmStatistik.h"
+
 namespace lönvimra {
+
+struct Program::Delar {
+  explicit Delar(Program& p)
+      : fack(p),
+        att(p),
+        avGrupp(p),
+        resultat(p),
+        övertid(p),
+        sjuk(p),
+        räkna(p),
+        statistik(p),
+        arkiv(p),
+        frmLön4(p),
+        frmÄndraNivå(p),
+        ÄndraATT(p),
+        ÄndraFack(p),
+        frmÄndraResultatlön(p),
+        frmSjuk(p),
+        frmStatistik(p),
+        frmOm(p) {}
+
+  ModulFack fack;
+  ModulATT att;
+  ModulAvGrupp avGrupp;
+  ModulResultatlön resultat;
+  ModulÖvertid övertid;
+  ModulSjuklön sjuk;
+  ModulRäkna räkna;
+  ModulStatistik statistik;
+  ModulArkiv arkiv;
+  FrmLön4 frmLön4;
+  FrmÄndraNivå frmÄndraNivå;
+  FormÄndraATT ÄndraATT;
+  FormÄndraFack ÄndraFack;
+  FrmÄndraResultatlön frmÄndraResultatlön;
+  FrmSjuk frmSjuk;
+  FrmStatistik frmStatistik;
+  FrmOm frmOm;
+};
 
 Program::Program(Plattform& plattform, std::filesystem::path mapp)
     : plattform_(plattform),
       mapp_(std::move(mapp)),
-      fack(*this),
-      att(*this),
-      avGrupp(*this),
-      resultat(*this),
-      övertid(*this),
-      sjuk(*this),
-      räkna(*this),
-      statistik(*this),
-      arkiv(*this),
-      frmLön4(*this),
-      frmÄndraNivå(*this),
-      ÄndraATT(*this),
-      ÄndraFack(*this),
-      frmÄndraResultatlön(*this),
-      frmSjuk(*this),
-      frmStatistik(*this),
-      frmOm(*this) {}
+      delar_(std::make_unique<Delar>(*this)),
+      fack(delar_->fack),
+      att(delar_->att),
+      avGrupp(delar_->avGrupp),
+      resultat(delar_->resultat),
+      övertid(delar_->övertid),
+      sjuk(delar_->sjuk),
+      räkna(delar_->räkna),
+      statistik(delar_->statistik),
+      arkiv(delar_->arkiv),
+      frmLön4(delar_->frmLön4),
+      frmÄndraNivå(delar_->frmÄndraNivå),
+      ÄndraATT(delar_->ÄndraATT),
+      ÄndraFack(delar_->ÄndraFack),
+      frmÄndraResultatlön(delar_->frmÄndraResultatlön),
+      frmSjuk(delar_->frmSjuk),
+      frmStatistik(delar_->frmStatistik),
+      frmOm(delar_->frmOm) {}
 
 Program::~Program() = default;
-
-std::vector<Formulär*> Program::allaFormulär() {
-  return {&frmLön4, &frmÄndraNivå, &ÄndraATT, &ÄndraFack, &frmÄndraResultatlön, &frmSjuk, &frmStatistik, &frmOm};
-}
 
 Formulär* Program::formulär(std::string_view namn) {
   for (auto* f : allaFormulär())

@@ -3,30 +3,33 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "arkiv/ModulArkiv.h"
-#include "calc/ModulRäkna.h"
-#include "settings/ModulAvGrupp.h"
-#include "settings/ModulFack.h"
-#include "settings/ModulSjuklön.h"
-#include "settings/ModulÖvertid.h"
-#include "settings/modulATT.h"
-#include "settings/modulResultatlön.h"
-#include "ui/editors/frmSjuk.h"
-#include "ui/editors/frmÄndraNivå.h"
-#include "ui/editors/frmÄndraResultatlön.h"
-#include "ui/editors/ÄndraATT.h"
-#include "ui/editors/ÄndraFack.h"
-#include "ui/main/frmLön4.h"
-#include "ui/main/frmOm.h"
 #include "ui/plattform.h"
-#include "ui/statistics/ModulStatistik.h"
-#include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra {
+
+class Formulär;
+class ModulFack;
+class ModulATT;
+class ModulAvGrupp;
+class ModulResultatlön;
+class ModulÖvertid;
+class ModulSjuklön;
+class ModulRäkna;
+class ModulStatistik;
+class ModulArkiv;
+class FrmLön4;
+class FrmÄndraNivå;
+class FormÄndraATT;
+class FormÄndraFack;
+class FrmÄndraResultatlön;
+class FrmSjuk;
+class FrmStatistik;
+class FrmOm;
 
 inline constexpr const char* Programtitel = "Lön Vimra 4";
 
@@ -34,6 +37,13 @@ class Program {
   // First, so that they exist before any module or window is built.
   Plattform& plattform_;
   std::filesystem::path mapp_;
+  // Every window adds itself when it is built, so none can be left out.
+  std::vector<Formulär*> formulär_;
+  friend class Formulär;
+  // The modules and windows themselves, built in the order of the members
+  // below; a part includes the header of each one it uses.
+  struct Delar;
+  std::unique_ptr<Delar> delar_;
 
  public:
   // `mapp` is the folder the six settings files live in.
@@ -47,30 +57,30 @@ class Program {
   std::filesystem::path fil(std::string_view namn) const { return mapp_ / std::filesystem::path(std::string(namn)); }
 
   // Settings records, in the order start-up reads them.
-  ModulFack fack;
-  ModulATT att;
-  ModulAvGrupp avGrupp;
-  ModulResultatlön resultat;
-  ModulÖvertid övertid;
-  ModulSjuklön sjuk;
+  ModulFack& fack;
+  ModulATT& att;
+  ModulAvGrupp& avGrupp;
+  ModulResultatlön& resultat;
+  ModulÖvertid& övertid;
+  ModulSjuklön& sjuk;
   // The calculation and the statistics.
-  ModulRäkna räkna;
-  ModulStatistik statistik;
+  ModulRäkna& räkna;
+  ModulStatistik& statistik;
   // The month archive; it opens its database only when used.
-  ModulArkiv arkiv;
+  ModulArkiv& arkiv;
 
   // The windows.
-  FrmLön4 frmLön4;
-  FrmÄndraNivå frmÄndraNivå;
-  FormÄndraATT ÄndraATT;
-  FormÄndraFack ÄndraFack;
-  FrmÄndraResultatlön frmÄndraResultatlön;
-  FrmSjuk frmSjuk;
-  FrmStatistik frmStatistik;
-  FrmOm frmOm;
+  FrmLön4& frmLön4;
+  FrmÄndraNivå& frmÄndraNivå;
+  FormÄndraATT& ÄndraATT;
+  FormÄndraFack& ÄndraFack;
+  FrmÄndraResultatlön& frmÄndraResultatlön;
+  FrmSjuk& frmSjuk;
+  FrmStatistik& frmStatistik;
+  FrmOm& frmOm;
 
-  // Every window, the main window first.
-  std::vector<Formulär*> allaFormulär();
+  // Every window, in the order they are built: the main window first.
+  const std::vector<Formulär*>& allaFormulär() const { return formulär_; }
   Formulär* formulär(std::string_view namn);
 
   // Loads the main window, which runs the start-up sequence, and shows it.

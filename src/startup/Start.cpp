@@ -9,7 +9,15 @@
 
 #include "common/mappregler.h"
 #include "common/postfil.h"
+#include "settings/ModulAvGrupp.h"
+#include "settings/ModulFack.h"
+#include "settings/ModulSjuklön.h"
+#include "settings/ModulÖvertid.h"
+#include "settings/modulATT.h"
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
+#include "ui/editors/ÄndraFack.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
@@ -53,16 +61,16 @@ void Startsekvens(Program& p) {
   p.övertid.LäsÖvertid();
   p.sjuk.LäsSjuk();
 
-  if (p.fack.Timfaktor == 0) {
+  if (p.fack.post.Timfaktor == 0) {
     p.ÄndraFack.visa();
-    p.ÄndraFack.sättFokus(p.ÄndraFack.k("txtTimfaktor"));  // the box the message names
+    p.ÄndraFack.sättFokus(*p.ÄndraFack.txtTimfaktor);  // the box the message names
     p.frmLön4.dölj();
     p.meddelande(Ikon::Kritisk, "Viktigt värde saknas",
                  "Viktigt värde saknas! skriv ett värde under rubriken Beräkning av månadslön");
   }
 
   // Fills the job-level list, so it must come after LäsAvGrupp.
-  p.frmLön4.k("optPlats", 1).sättVärde(1);
+  p.frmLön4.optPlats[1].sättVärde(1);
 }
 
 std::filesystem::path programmapp() {

@@ -1,5 +1,7 @@
 #include "ui/formulär.h"
 
+#include <stdexcept>
+
 #include "startup/Program.h"
 
 namespace lönvimra {
@@ -8,11 +10,47 @@ Formulär::Formulär(Program& program, const FormulärDekl& dekl) : program_(pro
   kontroller_.reserve(dekl_.kontroller.size());
   for (const auto& d : dekl_.kontroller) {
     kontroller_.push_back(std::make_unique<Kontroll>(*this, d));
-    efterNamn_.emplace(d.fulltNamn(), kontroller_.back().get());
+    if (!efterNamn_.emplace(d.fulltNamn(), kontroller_.back().get()).second)
+      throw std::logic_error(dekl_.namn + " declares " + d.fulltNamn() + " twice");
   }
+  prövaDeklarationen();
+  program_.formulär_.push_back(this);
 }
 
-Formulär::~Formulär() = default;
+// Every name a declaration refers to is one of its own controls, so that the
+// renderers and the headless front-end never meet a name they cannot place.
+void Formulär::prövaDeklarationen() const {
+  auto fullt = [this](const std::string& namn, std::string_view var) {
+    if (!hitta(namn)) throw std::logic_error(dekl_.namn + " has no control " + namn + " (" + std::string(var) + ")");
+  };
+  for (const auto& d : dekl_.kontroller)
+    if (!d.behållare.empty()) fullt(d.behållare, "container of " + d.fulltNamn());
+  for (const auto& namn : dekl_.tabbordning) fullt(namn, "tab order");
+  if (!dekl_.förstaFokus.empty()) fullt(dekl_.förstaFokus, "first focus");
+}
+
+void Formulär::kräv(std::string_view namn, std::string_view var) const {
+  for (const auto& k : kontroller_)
+    if (k->namn() == namn) return;
+  throw std::logic_error(dekl_.namn + " has no control " + std::string(namn) + " (" + std::string(var) + ")");
+}
+
+void Formulär::påKlick(std::string namn, Hanterare h) {
+  kräv(namn, "click handler");
+  klickHanterare_[std::move(namn)] = std::move(h);
+}
+
+void Formulär::påÄndring(std::string namn, Hanterare h) {
+  kräv(namn, "change handler");
+  ändringHanterare_[std::move(namn)] = std::move(h);
+}
+
+void Formulär::påRedigeringKlar(std::string namn, Hanterare h) {
+  kräv(namn, "edit-finished handler");
+  klarHanterare_[std::move(namn)] = std::move(h);
+}
+
+Formulär::~Formulär() { std::erase(program_.formulär_, this); }
 
 void Formulär::sättTitel(std::string titel) {
   if (titel == titel_) return;
@@ -135,4 +173,19 @@ bool Formulär::Escape() {
   return true;
 }
 
+Ruta::Ruta(Formulär& form, std::string_view namn)
+    : form_(form), k_([&]() -> Kontroll& {
+        auto* k = form.hitta(namn);
+        if (!k) throw std::logic_error(form.namn() + " has no control " + std::string(namn) + " (lookup)");
+        return *k;
+      }()) {}
+
+Kontroll& Ruta::operator*() const {
+  form_.ladda();
+  return k_;
+}
+
+Rutgrupp::Rutgrupp(Formulär& form, std::string_view namn) : form_(form), namn_(namn) { form.kräv(namn, "lookup"); }
+
+Kontroll& Rutgrupp::operator[](int index) const { return form_.k(namn_, index); }
 }  // namespace lönvimra

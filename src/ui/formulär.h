@@ -30,12 +30,17 @@ class Formulär {
   bool laddad() const { return laddad_; }
   bool synlig() const { return synlig_; }
 
-  // A control by name (and index for a group). Touching a control of a
+  // A control by name (and index for a group), for names that come from
+  // outside the code, as in the tests; the program's own code holds handles
+  // (Ruta, below), checked when the window is built. Touching a control of a
   // window that is not loaded loads it, hidden, as the program always did.
   Kontroll& k(std::string_view namn, int index = -1);
   // The control of that full name ("optPlats(2)"), or nullptr; loads nothing.
   Kontroll* hitta(std::string_view fulltNamn) const;
   const std::vector<std::unique_ptr<Kontroll>>& kontroller() const { return kontroller_; }
+  // Fails with the window's and the name's text unless the window declares a
+  // control (or an indexed group) of that name; `var` says where it was named.
+  void kräv(std::string_view namn, std::string_view var) const;
 
   void ladda();  // loads the window (hidden) and runs Form_Load, once
   void visa();   // loads if needed, shows, brings to the front, activates
@@ -74,12 +79,17 @@ class Formulär {
   // Closing by the window frame unloads the window unless the form says otherwise.
   virtual void Form_QueryUnload() { laddaUr(); }
 
+  // A handler goes by control name (a whole indexed group shares one); a
+  // name the window does not declare fails here, while the window is built,
+  // instead of leaving a handler that never runs.
   using Hanterare = std::function<void(Kontroll&)>;
-  void påKlick(std::string namn, Hanterare h) { klickHanterare_[std::move(namn)] = std::move(h); }
-  void påÄndring(std::string namn, Hanterare h) { ändringHanterare_[std::move(namn)] = std::move(h); }
-  void påRedigeringKlar(std::string namn, Hanterare h) { klarHanterare_[std::move(namn)] = std::move(h); }
+  void påKlick(std::string namn, Hanterare h);
+  void påÄndring(std::string namn, Hanterare h);
+  void påRedigeringKlar(std::string namn, Hanterare h);
 
  private:
+  void prövaDeklarationen() const;
+
   Program& program_;
   const FormulärDekl& dekl_;
   std::string titel_;
@@ -91,6 +101,32 @@ class Formulär {
   std::unordered_map<std::string, Hanterare> ändringHanterare_;
   std::unordered_map<std::string, Hanterare> klarHanterare_;
   Kontroll* fokus_ = nullptr;
+};
+
+// A control the program reaches from code, bound when its window is built: a
+// misspelt name fails there and then, never at the moment it is used. Touching
+// the control loads its window, as a lookup by name does.
+class Ruta {
+ public:
+  Ruta(Formulär& form, std::string_view namn);
+  Kontroll& operator*() const;
+  Kontroll* operator->() const { return &**this; }
+
+ private:
+  Formulär& form_;
+  Kontroll& k_;
+};
+
+// An indexed group of controls ("txtLön(0)" …), bound the same way; each index
+// must be one the window declares.
+class Rutgrupp {
+ public:
+  Rutgrupp(Formulär& form, std::string_view namn);
+  Kontroll& operator[](int index) const;
+
+ private:
+  Formulär& form_;
+  std::string namn_;
 };
 
 }  // namespace lönvimra

@@ -18,8 +18,10 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "common/binär.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra::guitest {
 
@@ -201,6 +203,11 @@ void GuiFixtur::skriv(QWidget* mål, const QString& text) {
     else
       QTest::sendKeyEvent(QTest::Click, mål, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
+}
+
+Formulär& GuiFixtur::form(std::string_view namn) const {
+  if (auto* f = program->formulär(namn)) return *f;
+  throw std::runtime_error("no window " + std::string(namn));
 }
 
 void GuiFixtur::meny(Formulär& f, const char* namn) {

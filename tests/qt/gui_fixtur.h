@@ -52,6 +52,8 @@ class GuiFixtur : public ::testing::Test {
   void skrivFack(float procent, float vvk, float timfaktor);
 
   Fönster* fönster(Formulär& f) const { return plattform->fönster(f); }
+  // A window by its name, for a test that needs it only as a window.
+  Formulär& form(std::string_view namn) const;
   template <class W>
   W* w(Formulär& f, const char* namn) const {
     auto* fö = fönster(f);

@@ -12,6 +12,14 @@
 #include <QTest>
 
 #include "gui_fixtur.h"
+#include "ui/editors/frmSjuk.h"
+#include "ui/editors/frmÄndraNivå.h"
+#include "ui/editors/frmÄndraResultatlön.h"
+#include "ui/editors/ÄndraATT.h"
+#include "ui/editors/ÄndraFack.h"
+#include "ui/main/frmLön4.h"
+#include "ui/main/frmOm.h"
+#include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra::guitest {
 

@@ -18,7 +18,11 @@
 #include <iterator>
 #include <memory>
 
+#include "calc/ModulRäkna.h"
 #include "gui_fixtur.h"
+#include "settings/ModulFack.h"
+#include "settings/ModulÖvertid.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra::guitest {
 
@@ -161,7 +165,7 @@ TEST_F(Hand, TheFocusFollowsTheTab) {
     EXPECT_EQ(timmar->text(), "2");
   }
   // The rates typed above were never saved.
-  EXPECT_EQ(program->övertid.ÖvMån, 50.0f);
+  EXPECT_EQ(program->övertid.post.ÖvMån, 50.0f);
 }
 
 // A window that is open behind another one comes to the front from its
@@ -173,10 +177,10 @@ TEST_F(Hand, AnOpenWindowComesForwardFromItsMenuItem) {
     const char* meny;
     Formulär* form;
   } fall[] = {
-      {"mnuAv", &program->frmÄndraNivå}, {"mnuAtt", &program->ÄndraATT},
-      {"mnuFack", &program->ÄndraFack},  {"mnuResultatlön", &program->frmÄndraResultatlön},
-      {"mnuSjuklön", &program->frmSjuk}, {"mnuStatistik", &program->frmStatistik},
-      {"mnuOm", &program->frmOm},
+      {"mnuAv", &form("frmÄndraNivå")}, {"mnuAtt", &form("ÄndraATT")},
+      {"mnuFack", &form("ÄndraFack")},  {"mnuResultatlön", &form("frmÄndraResultatlön")},
+      {"mnuSjuklön", &form("frmSjuk")}, {"mnuStatistik", &form("frmStatistik")},
+      {"mnuOm", &form("frmOm")},
   };
   for (const auto& f : fall) {
     SCOPED_TRACE(f.meny);
@@ -198,7 +202,7 @@ TEST_F(Hand, AnOpenWindowComesForwardFromItsMenuItem) {
   }
   // The result-pay editor rereads its record whenever it becomes active:
   // an unsaved entry goes when it is brought forward again.
-  auto* belopp = w<QLineEdit>(program->frmÄndraResultatlön, "txtÄndraResultatlön");
+  auto* belopp = w<QLineEdit>(form("frmÄndraResultatlön"), "txtÄndraResultatlön");
   meny(program->frmLön4, "mnuResultatlön");
   skrivÖver(belopp, "1234");
   aktivera(program->frmLön4);
@@ -217,11 +221,11 @@ TEST_F(Hand, ReturnOnAFocusedButtonPressesIt) {
     const char* fil;
     Qt::Key tangent;
   } fall[] = {
-      {"mnuFack", &program->ÄndraFack, "txtTimfaktor", "160", "cmdSpara", "Fack.lvi", Qt::Key_Return},
-      {"mnuAtt", &program->ÄndraATT, "txtErsättning(0)", "300", "cmdSpara", "Att.lvi", Qt::Key_Enter},
-      {"mnuResultatlön", &program->frmÄndraResultatlön, "txtÄndraResultatlön", "950", "cmdSpara", "Result.lvi",
+      {"mnuFack", &form("ÄndraFack"), "txtTimfaktor", "160", "cmdSpara", "Fack.lvi", Qt::Key_Return},
+      {"mnuAtt", &form("ÄndraATT"), "txtErsättning(0)", "300", "cmdSpara", "Att.lvi", Qt::Key_Enter},
+      {"mnuResultatlön", &form("frmÄndraResultatlön"), "txtÄndraResultatlön", "950", "cmdSpara", "Result.lvi",
        Qt::Key_Return},
-      {"mnuSjuklön", &program->frmSjuk, "txtTimmarHeldag", "7,5", "cmdSpara", "Sjuk.lvi", Qt::Key_Return},
+      {"mnuSjuklön", &form("frmSjuk"), "txtTimmarHeldag", "7,5", "cmdSpara", "Sjuk.lvi", Qt::Key_Return},
       {nullptr, &program->frmLön4, "txtÄndraÖvMån", "55", "cmdSparaÖvertid", "Overtid.lvi", Qt::Key_Enter},
   };
   for (const auto& f : fall) {
@@ -242,8 +246,8 @@ TEST_F(Hand, ReturnOnAFocusedButtonPressesIt) {
     EXPECT_NE(filinnehåll(mapp / f.fil), före);
     if (f.meny) aktivera(program->frmLön4);
   }
-  EXPECT_EQ(program->fack.Timfaktor, 160.0f);
-  EXPECT_EQ(program->övertid.ÖvMån, 55.0f);
+  EXPECT_EQ(program->fack.post.Timfaktor, 160.0f);
+  EXPECT_EQ(program->övertid.post.ÖvMån, 55.0f);
 }
 
 // Escape closes a secondary window as its close box does, unsaved edits
@@ -257,13 +261,13 @@ TEST_F(Hand, EscapeClosesEverySecondaryWindow) {
     const char* ruta;  // a box typed into and not saved, or nullptr
     const char* sparat;
   } fall[] = {
-      {"mnuAv", &program->frmÄndraNivå, nullptr, nullptr},
-      {"mnuAtt", &program->ÄndraATT, "txtErsättning(0)", "250"},
-      {"mnuFack", &program->ÄndraFack, "txtTimfaktor", "175"},
-      {"mnuResultatlön", &program->frmÄndraResultatlön, "txtÄndraResultatlön", "900"},
-      {"mnuSjuklön", &program->frmSjuk, "txtTimmarHeldag", "8"},
-      {"mnuStatistik", &program->frmStatistik, nullptr, nullptr},
-      {"mnuOm", &program->frmOm, nullptr, nullptr},
+      {"mnuAv", &form("frmÄndraNivå"), nullptr, nullptr},
+      {"mnuAtt", &form("ÄndraATT"), "txtErsättning(0)", "250"},
+      {"mnuFack", &form("ÄndraFack"), "txtTimfaktor", "175"},
+      {"mnuResultatlön", &form("frmÄndraResultatlön"), "txtÄndraResultatlön", "900"},
+      {"mnuSjuklön", &form("frmSjuk"), "txtTimmarHeldag", "8"},
+      {"mnuStatistik", &form("frmStatistik"), nullptr, nullptr},
+      {"mnuOm", &form("frmOm"), nullptr, nullptr},
   };
   for (const auto& f : fall) {
     SCOPED_TRACE(f.meny);

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "gui_fixtur.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra::guitest {
 

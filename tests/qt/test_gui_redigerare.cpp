@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "gui_fixtur.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra::guitest {
 
@@ -33,11 +34,6 @@ class Redigerare : public GuiFixtur, public ::testing::WithParamInterface<Redige
     GuiFixtur::SetUp();
     skrivFack(1, 50, 175);
     starta();
-  }
-  Formulär& form(const char* namn) {
-    for (auto* f : program->allaFormulär())
-      if (f->namn() == namn) return *f;
-    throw std::runtime_error(namn);
   }
 };
 

@@ -5,6 +5,8 @@
 
 #include "common/tal.h"
 #include "gui_fixtur.h"
+#include "ui/editors/ÄndraFack.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra::guitest {
 
@@ -15,8 +17,8 @@ TEST_F(GuiFixtur, EmptyFolderShowsFeeEditorMessageAndMainWindow) {
   EXPECT_EQ(meddelanden[0].ikon, QMessageBox::Critical);
   EXPECT_EQ(meddelanden[0].titel, "Viktigt värde saknas");
   EXPECT_EQ(meddelanden[0].ägare, "ÄndraFack");
-  ASSERT_NE(fönster(program->ÄndraFack), nullptr);
-  EXPECT_TRUE(fönster(program->ÄndraFack)->isVisible());
+  ASSERT_NE(fönster(*program->formulär("ÄndraFack")), nullptr);
+  EXPECT_TRUE(fönster(*program->formulär("ÄndraFack"))->isVisible());
   ASSERT_NE(fönster(program->frmLön4), nullptr);
   EXPECT_TRUE(fönster(program->frmLön4)->isVisible());
 

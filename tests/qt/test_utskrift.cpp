@@ -20,6 +20,7 @@
 #include "settings/modulResultatlön.h"
 #include "sida/Sidritning.h"
 #include "sida/Utskrift.h"
+#include "ui/main/frmLön4.h"
 #include "ui/main/rapport.h"
 
 namespace lönvimra::guitest {
@@ -202,7 +203,7 @@ TEST_F(Utskrift, EnPdfSomInteKanSkrivasGerSystemetsFeltext) {
   const auto finnsFörut = mapp / "förut.pdf";
   std::ofstream(finnsFörut) << "förut";
   Sida sida;
-  sida.steg.push_back({Sidsteg::Slag::Rad, 0, "AV-grupp 0"});
+  sida.steg.push_back({Sidsteg::Art::Rad, 0, "AV-grupp 0"});
   struct Fall {
     const char* namn;
     std::filesystem::path fil;

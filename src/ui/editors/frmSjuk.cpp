@@ -1,5 +1,7 @@
 #include "ui/editors/frmSjuk.h"
 
+#include "settings/ModulSjuklön.h"
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
 
@@ -46,13 +48,13 @@ FrmSjuk::FrmSjuk(Program& p) : Formulär(p, deklaration()) {
 // current name; unsaved ticks and typing are dropped.
 void FrmSjuk::Form_Activate() {
   auto& p = program();
-  k("chkResult").sättText(p.resultat.ResultatNamn);
+  chkResult->sättText(p.resultat.post.ResultatNamn);
   p.sjuk.LäsSjuk();
 }
 
 void FrmSjuk::cmdSpara_Click() {
   auto& p = program();
-  const std::vector<Kontroll*> rutor{&k("txtProcentSjuklön"), &k("txtProcentVårdBarn"), &k("txtTimmarHeldag")};
+  const std::vector<Kontroll*> rutor{&*txtProcentSjuklön, &*txtProcentVårdBarn, &*txtTimmarHeldag};
   tommaRutorTillNoll(rutor);
   if (!allaÄrTal(rutor)) {
     p.meddelande(Ikon::Kritisk, "Fel tecken", "Går ej att spara! Skriv endast numeriska värden i textrutan");

@@ -13,6 +13,11 @@ class FrmSjuk : public Formulär {
   void Form_Activate() override;
   void cmdSpara_Click();
   void cmdStäng_Click();
+
+  // The controls the settings module fills and reads.
+  Ruta chkAV{*this, "chkAV"}, chkATT{*this, "chkATT"}, chkResult{*this, "chkResult"}, chkÖvertid{*this, "chkÖvertid"};
+  Ruta txtProcentSjuklön{*this, "txtProcentSjuklön"}, txtProcentVårdBarn{*this, "txtProcentVårdBarn"},
+      txtTimmarHeldag{*this, "txtTimmarHeldag"};
 };
 
 }  // namespace lönvimra

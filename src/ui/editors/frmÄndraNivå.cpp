@@ -57,7 +57,7 @@ void FrmÄndraNivå::optBef_Click(int index) {
 
 bool FrmÄndraNivå::platsVald() {
   for (int i = 1; i <= 3; ++i)
-    if (k("optBef", i).värde() != 0) return true;
+    if (optBef[i].värde() != 0) return true;
   return false;
 }
 
@@ -70,7 +70,7 @@ void FrmÄndraNivå::cmdSpara_Click() {
     return;
   }
   std::vector<Kontroll*> löner;
-  for (int j = 0; j < 8; ++j) löner.push_back(&k("txtLön", j));
+  for (int j = 0; j < 8; ++j) löner.push_back(&txtLön[j]);
   tommaRutorTillNoll(löner);
   if (!allaÄrTal(löner)) {
     p.meddelande(Ikon::Kritisk, "Går ej att spara",

@@ -14,6 +14,8 @@ class FrmÄndraNivå : public Formulär {
   void cmdSpara_Click();
   void cmdStäng_Click();
 
+  Rutgrupp optBef{*this, "optBef"}, txtBefa{*this, "txtBefa"}, txtLön{*this, "txtLön"};
+
  private:
   bool platsVald();
 };

@@ -1,5 +1,6 @@
 #include "ui/editors/frmÄndraResultatlön.h"
 
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
 
@@ -34,7 +35,7 @@ void FrmÄndraResultatlön::Form_Activate() { program().resultat.LäsResultat();
 
 void FrmÄndraResultatlön::cmdSpara_Click() {
   auto& p = program();
-  const std::vector<Kontroll*> belopp{&k("txtÄndraResultatlön")};
+  const std::vector<Kontroll*> belopp{&*txtÄndraResultatlön};
   tommaRutorTillNoll(belopp);
   // The name is any text; only the amount is checked.
   if (!allaÄrTal(belopp)) {

@@ -13,6 +13,8 @@ class FrmÄndraResultatlön : public Formulär {
   void Form_Activate() override;
   void cmdSpara_Click();
   void cmdStäng_Click();
+
+  Ruta txtÄndraResultatlön{*this, "txtÄndraResultatlön"}, txtÄndraNamnResultatlön{*this, "txtÄndraNamnResultatlön"};
 };
 
 }  // namespace lönvimra

@@ -1,5 +1,6 @@
 #include "ui/editors/ÄndraATT.h"
 
+#include "settings/modulATT.h"
 #include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
 
@@ -52,7 +53,7 @@ void FormÄndraATT::Form_Load() { program().att.LäsAtt(); }
 void FormÄndraATT::cmdSpara_Click() {
   auto& p = program();
   std::vector<Kontroll*> belopp;
-  for (int i = 0; i < Rader; ++i) belopp.push_back(&k("txtErsättning", i));
+  for (int i = 0; i < Rader; ++i) belopp.push_back(&txtErsättning[i]);
   tommaRutorTillNoll(belopp);
   if (!allaÄrTal(belopp)) {
     p.meddelande(Ikon::Kritisk, "Går ej att spara",

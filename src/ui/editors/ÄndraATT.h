@@ -13,6 +13,8 @@ class FormÄndraATT : public Formulär {
   void Form_Load() override;
   void cmdSpara_Click();
   void cmdStäng_Click();
+
+  Rutgrupp txtBeskrivningAtt{*this, "txtBeskrivningAtt"}, txtErsättning{*this, "txtErsättning"};
 };
 
 }  // namespace lönvimra

@@ -1,7 +1,9 @@
 #include "ui/editors/ÄndraFack.h"
 
+#include "settings/ModulFack.h"
 #include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
@@ -44,7 +46,7 @@ void FormÄndraFack::Form_Load() { program().fack.LäsFack(); }
 
 void FormÄndraFack::cmdSpara_Click() {
   auto& p = program();
-  const std::vector<Kontroll*> rutor{&k("txtÄndraFackavgift"), &k("txtÄndraVVK"), &k("txtTimfaktor")};
+  const std::vector<Kontroll*> rutor{&*txtÄndraFackavgift, &*txtÄndraVVK, &*txtTimfaktor};
   tommaRutorTillNoll(rutor);
   if (!allaÄrTal(rutor)) {
     p.meddelande(Ikon::Kritisk, "Går ej att spara",

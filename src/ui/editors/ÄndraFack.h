@@ -14,6 +14,9 @@ class FormÄndraFack : public Formulär {
   void cmdSpara_Click();
   void cmdStäng_Click();
 
+  Ruta txtÄndraFackavgift{*this, "txtÄndraFackavgift"}, txtÄndraVVK{*this, "txtÄndraVVK"},
+      txtTimfaktor{*this, "txtTimfaktor"};
+
  protected:
   // The close box does what "Stäng" does, so the main window comes back.
   void Form_QueryUnload() override { cmdStäng_Click(); }

@@ -4,12 +4,23 @@
 #include <charconv>
 #include <exception>
 
+#include "arkiv/ModulArkiv.h"
+#include "calc/ModulRäkna.h"
 #include "common/postfil.h"
 #include "common/tal.h"
+#include "settings/ModulAvGrupp.h"
+#include "settings/ModulÖvertid.h"
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
+#include "ui/editors/frmSjuk.h"
+#include "ui/editors/frmÄndraNivå.h"
+#include "ui/editors/frmÄndraResultatlön.h"
+#include "ui/editors/ÄndraATT.h"
+#include "ui/editors/ÄndraFack.h"
 #include "ui/main/hjälp.h"
 #include "ui/main/rapport.h"
+#include "ui/statistics/ModulStatistik.h"
 
 namespace lönvimra {
 
@@ -20,9 +31,6 @@ constexpr std::array<const char*, 16> Timrutor = {
     "txtSöndagPeng",      "txtSöndagKomp",      "txtVardProdPeng",   "txtVardProdKomp",
     "txtFriVardProdPeng", "txtFriVardProdKomp", "txtSöndagProdPeng", "txtSöndagProdKomp",
     "txtHemTidigare",     "txtKarens",          "txtSjukHemma",      "txtVårdaBarn"};
-
-constexpr std::array<const char*, 6> Satsrutor = {"txtÄndraÖvMån",      "txtÄndraÖvMånProd", "txtÄndraÖvFria",
-                                                  "txtÄndraÖvFriaProd", "txtÄndraÖvSön",     "txtÄndraÖvSönProd"};
 
 std::string heltal(int v) {
   char buf[16];
@@ -44,9 +52,16 @@ void förbiFel(F&& steg) {
   }
 }
 
+std::vector<FrmLön4::Övertidsrad> övertidsrader(Formulär& f) {
+  std::vector<FrmLön4::Övertidsrad> rader;
+  for (std::string stam : FrmLön4::Övertidsstammar)
+    rader.push_back({{f, "txt" + stam}, {f, "lbl" + stam + "Tim"}, {f, "lbl" + stam + "Mån"}});
+  return rader;
+}
+
 }  // namespace
 
-FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()) {
+FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()), övertidsrader(lönvimra::övertidsrader(*this)) {
   påKlick("optPlats", [this](Kontroll& k) { optPlats_Click(k.index()); });
   påKlick("cboAV", [this](Kontroll&) { cboAV_Click(); });
   påKlick("cboAtt", [this](Kontroll&) { cboAtt_Click(); });
@@ -83,6 +98,16 @@ FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()) {
   påKlick("mnuOm", [this](Kontroll&) { mnuOm_Click(program()); });
 }
 
+std::array<const Ruta*, 16> FrmLön4::timrutor() const {
+  std::array<const Ruta*, 16> rutor{};
+  for (std::size_t i = 0; i < övertidsrader.size(); ++i) rutor[i] = &övertidsrader[i].timmar;
+  rutor[12] = &txtHemTidigare;
+  rutor[13] = &txtKarens;
+  rutor[14] = &txtSjukHemma;
+  rutor[15] = &txtVårdaBarn;
+  return rutor;
+}
+
 void FrmLön4::Form_Load() { Startsekvens(program()); }
 void FrmLön4::Form_QueryUnload() { mnuAvsluta_Click(); }
 
@@ -90,37 +115,37 @@ void FrmLön4::Form_QueryUnload() { mnuAvsluta_Click(); }
 // level is chosen.
 void FrmLön4::optPlats_Click(int index) {
   auto& p = program();
-  k("lblAv").sättText("");
+  lblAv->sättText("");
   p.räkna.AvGruppLön = 0;
   p.avGrupp.ValdPlats = static_cast<std::uint8_t>(index);
   p.avGrupp.FyllAvGruppLista();
 }
 
 void FrmLön4::cboAV_Click() {
-  auto& cbo = k("cboAV");
+  auto& cbo = *cboAV;
   if (cbo.listIndex() < 0) return;
   auto& r = program().räkna;
   r.AvGruppLön = static_cast<float>(cbo.poster()[static_cast<std::size_t>(cbo.listIndex())].data);
-  k("lblAv").sättText(fastFormat(r.AvGruppLön));
+  lblAv->sättText(fastFormat(r.AvGruppLön));
   r.RäknaUtLön();
 }
 
 void FrmLön4::cboAtt_Click() {
-  auto& cbo = k("cboAtt");
+  auto& cbo = *cboAtt;
   if (cbo.listIndex() < 0) {
     cbo.sättText("Anställningstidstillägg");
     return;
   }
   auto& r = program().räkna;
   r.AttTillägg = static_cast<float>(cbo.poster()[static_cast<std::size_t>(cbo.listIndex())].data);
-  förbiFel([&] { k("lblAtt").sättText(fastFormat(r.AttTillägg)); });
+  förbiFel([&] { lblAtt->sättText(fastFormat(r.AttTillägg)); });
   förbiFel([&] { r.RäknaUtLön(); });
 }
 
 void FrmLön4::chkResult_Click() {
   auto& p = program();
-  p.räkna.ResultatTillägg = k("chkResult").värde() != 0 ? p.resultat.ResultatBelopp : 0.0f;
-  k("lblResult").sättText(fastFormat(p.räkna.ResultatTillägg));
+  p.räkna.ResultatTillägg = chkResult->värde() != 0 ? p.resultat.post.ResultatBelopp : 0.0f;
+  lblResult->sättText(fastFormat(p.räkna.ResultatTillägg));
   p.räkna.RäknaUtLön();
 }
 
@@ -128,8 +153,8 @@ void FrmLön4::chkFack_Click() { program().räkna.RäknaUtLön(); }
 void FrmLön4::chkVVK_Click() { program().räkna.RäknaUtLön(); }
 
 void FrmLön4::UpDownSkatt_Change() {
-  const int procent = k("UpDownSkatt").värde();
-  k("lblSkattProcent").sättText(heltal(procent) + "%");
+  const int procent = UpDownSkatt->värde();
+  lblSkattProcent->sättText(heltal(procent) + "%");
   program().räkna.SkattProcent = static_cast<float>(procent);
   program().räkna.RäknaUtLön();
 }
@@ -138,8 +163,8 @@ void FrmLön4::timmar_Change() { program().räkna.RäknaUtLön(); }
 
 // The rates take effect from the next input; saving them recalculates nothing.
 void FrmLön4::cmdSparaÖvertid_Click() {
-  for (const char* ruta : Satsrutor) {
-    if (!tillSingel(k(ruta).text())) {
+  for (const Ruta* ruta : satsrutor) {
+    if (!tillSingel((*ruta)->text())) {
       program().meddelande(Ikon::Utrop, "Fel tecken",
                            "Se till att det bara finns siffror och högst ett decimaltecken innan du sparar");
       return;
@@ -156,8 +181,8 @@ void FrmLön4::mnuSjuklön_Click() { program().frmSjuk.visa(); }
 // The worker chose the rates to change them: the first rate box takes the
 // keys he types next, wherever the focus was.
 void FrmLön4::mnuÖvertid_Click() {
-  k("SSTab1").sättVärde(2);
-  sättFokus(k("txtÄndraÖvMån"));
+  SSTab1->sättVärde(2);
+  sättFokus(*txtÄndraÖvMån);
 }
 
 // Escape closes no main window: the program would end on a stray key.

@@ -52,6 +52,13 @@ void läggTillGrid(std::vector<KontrollDekl>& k, const Grid& g) {
   }
 }
 
+// Six of the window's twelve overtime rows, from the first given.
+std::array<const char*, 6> flikensRader(std::size_t första) {
+  std::array<const char*, 6> rader{};
+  for (std::size_t i = 0; i < rader.size(); ++i) rader[i] = FrmLön4::Övertidsstammar[första + i];
+  return rader;
+}
+
 std::vector<KontrollDekl> huvudfönstretsKontroller() {
   std::vector<KontrollDekl> k;
 
@@ -80,19 +87,18 @@ std::vector<KontrollDekl> huvudfönstretsKontroller() {
                    {"Label28", "Label29", "Label30"},
                    {"Label1", "Label45", "Label46"},
                    {"Label4", "Label5", "Label8", "Label9", "Label16", "Label17"},
-                   {"VardPeng", "VardKomp", "FriVardPeng", "FriVardKomp", "SöndagPeng", "SöndagKomp"},
+                   flikensRader(0),
                    6});
   k.push_back(knapp("cmdI", "i", "SSTab1", 4800, 3720, 375, 330)
                   .påFlik(0)
                   .medTeckensnitt("Courier New", 9.75, true)
                   .medTips("Information"));
-  läggTillGrid(
-      k, {1,
-          {"Label25", "Label26", "Label27"},
-          {"Label20", "Label39", "Label48"},
-          {"Label23", "Label24", "Label33", "Label34", "Label42", "Label43"},
-          {"VardProdPeng", "VardProdKomp", "FriVardProdPeng", "FriVardProdKomp", "SöndagProdPeng", "SöndagProdKomp"},
-          0});
+  läggTillGrid(k, {1,
+                   {"Label25", "Label26", "Label27"},
+                   {"Label20", "Label39", "Label48"},
+                   {"Label23", "Label24", "Label33", "Label34", "Label42", "Label43"},
+                   flikensRader(6),
+                   0});
   const char* t = "SSTab1";
   k.push_back(etikett("Label66", "Här ändras timersättning av övertid", t, 120, 600, 2460, 195).påFlik(2));
   k.push_back(etikett("Label59", "Ändra värde", t, 4320, 720, 615, 375).påFlik(2));

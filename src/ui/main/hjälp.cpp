@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "startup/Program.h"
+#include "ui/main/frmOm.h"
 
 namespace lönvimra {
 

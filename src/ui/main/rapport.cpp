@@ -1,7 +1,9 @@
 #include "ui/main/rapport.h"
 
+#include "calc/ModulRäkna.h"
 #include "common/tal.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
@@ -14,11 +16,11 @@ const std::string Streck(56, '-');
 std::array<Rapportrad, Rapportrader> rapportRader(Program& p) {
   auto& f = p.frmLön4;
   auto& r = p.räkna;
-  auto text = [&](const char* namn) { return f.k(namn).text(); };
+  auto text = [](const Ruta& ruta) { return ruta->text(); };
 
   // With no entry chosen the combo shows its prompt, which is no supplement's
   // name; the line then names nothing.
-  auto& cboAtt = f.k("cboAtt");
+  auto& cboAtt = *f.cboAtt;
   std::string attPost;
   if (cboAtt.listIndex() >= 0 && cboAtt.listIndex() < static_cast<int>(cboAtt.poster().size()))
     attPost = cboAtt.poster()[static_cast<std::size_t>(cboAtt.listIndex())].text;
@@ -27,36 +29,36 @@ std::array<Rapportrad, Rapportrader> rapportRader(Program& p) {
   return {{
       {"AV-grupp " + allmäntFormat(r.AvGruppLön)},
       {"Anställningstidstillägg " + attPost + ", " + allmäntFormat(r.AttTillägg)},
-      {text("chkResult") + allmäntFormat(r.ResultatTillägg)},
+      {text(f.chkResult) + allmäntFormat(r.ResultatTillägg)},
       tom,
-      {"Grundinkomst brutto " + text("lblGrundlönBrutto")},
-      {"Grundinkomst netto " + text("lblGrundlönNetto")},
-      {"Timlön " + text("lblTimlön")},
+      {"Grundinkomst brutto " + text(f.lblGrundlönBrutto)},
+      {"Grundinkomst netto " + text(f.lblGrundlönNetto)},
+      {"Timlön " + text(f.lblTimlön)},
       tom,
       {Streck},
       {"Utgiftsposter"},
       tom,
-      {"Fackföreningsavgift " + text("lblFackavgift")},
-      {"Vuziv verkstadsklubbens fritidsförsäkring " + text("lblVVK")},
+      {"Fackföreningsavgift " + text(f.lblFackavgift)},
+      {"Vuziv verkstadsklubbens fritidsförsäkring " + text(f.lblVVK)},
       tom,
       {"Skatt "},
-      {"Procent " + text("lblSkattProcent")},
-      {"Betald skatt " + text("lblSkatt")},
+      {"Procent " + text(f.lblSkattProcent)},
+      {"Betald skatt " + text(f.lblSkatt)},
       tom,
       {Streck},
       {"Övertid"},
       tom,
-      {"Övertidslön (brutto) " + text("lblÖvertidBrutto")},
-      {"Övertidslön (netto) " + text("lblÖvertidNetto")},
-      {"Timmar övertid " + text("lblTimmarÖvertid")},
-      {"Innarbetad komp." + text("lblTimmarKomp")},
+      {"Övertidslön (brutto) " + text(f.lblÖvertidBrutto)},
+      {"Övertidslön (netto) " + text(f.lblÖvertidNetto)},
+      {"Timmar övertid " + text(f.lblTimmarÖvertid)},
+      {"Innarbetad komp." + text(f.lblTimmarKomp)},
       tom,
       {Streck},
       {"Summering "},
       tom,
-      {"Bruttolön med allt inräknat " + text("lblBruttoAllt")},
-      {"Nettolön med allt inräknat " + text("lblNettoAllt")},
-      {"Förlust sjukdom netto " + text("lblSummaFörlustSjukdom")},
+      {"Bruttolön med allt inräknat " + text(f.lblBruttoAllt)},
+      {"Nettolön med allt inräknat " + text(f.lblNettoAllt)},
+      {"Förlust sjukdom netto " + text(f.lblSummaFörlustSjukdom)},
   }};
 }
 

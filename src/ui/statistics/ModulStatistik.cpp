@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/ModulRäkna.h"
 #include "common/tal.h"
+#include "settings/ModulFack.h"
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
+#include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra {
 
@@ -41,29 +46,29 @@ void ModulStatistik::RäknaStatistik() {
   // outside the union still earns it.
   const bool medAv = r.AvGruppLön != 0;
   StatAvNetto = medAv ? singel(av - (av * skatt / 100 + av * fack / 100)) : 0.0f;
-  f.k("LineAv").sättSynlig(medAv);
+  f.LineAv->sättSynlig(medAv);
 
   const bool medAtt = r.AttTillägg != 0;
   StatAttNetto = medAtt ? singel(att - (att * skatt / 100 + att * fack / 100)) : 0.0f;
-  f.k("LineAtt").sättSynlig(medAtt);
+  f.LineAtt->sättSynlig(medAtt);
 
   // The share is the settings amount, the gross above what the calculation
   // included; they differ only while the two are out of step.
-  const double belopp = p_.resultat.ResultatBelopp;
-  const bool medResultat = p_.resultat.ResultatBelopp != 0 && p_.frmLön4.k("chkResult").värde() != 0;
+  const double belopp = p_.resultat.post.ResultatBelopp;
+  const bool medResultat = p_.resultat.post.ResultatBelopp != 0 && p_.frmLön4.chkResult->värde() != 0;
   StatResultatNetto = medResultat ? singel(belopp - (belopp * skatt / 100 + belopp * fack / 100)) : 0.0f;
-  f.k("LineResult").sättSynlig(medResultat);
+  f.LineResult->sättSynlig(medResultat);
 
   const bool medÖvertid = r.ÖvertidBrutto > 0;
   StatÖvertidNetto = medÖvertid ? singel(övertid - övertid * (skatt + fack) / 100) : 0.0f;
-  f.k("LineÖvertid").sättSynlig(medÖvertid);
+  f.LineÖvertid->sättSynlig(medÖvertid);
 
-  StatFack = p_.fack.FackProcent > 0 ? singel(fack * StatBrutto / 100) : 0.0f;
-  f.k("LineFack").sättSynlig(StatFack > 0);
+  StatFack = p_.fack.post.FackProcent > 0 ? singel(fack * StatBrutto / 100) : 0.0f;
+  f.LineFack->sättSynlig(StatFack > 0);
 
   // From the unrounded sum, not from StatBrutto.
   StatSkatt = singel((av + att + resultat + övertid) * skatt / 100);
-  f.k("LineSkatt").sättSynlig(r.SkattProcent > 0);
+  f.LineSkatt->sättSynlig(r.SkattProcent > 0);
 
   StatSumma = singel(static_cast<double>(StatSkatt) + StatFack + StatÖvertidNetto + StatResultatNetto + StatAttNetto +
                      StatAvNetto);
@@ -75,20 +80,20 @@ void ModulStatistik::RäknaStatistik() {
 
   const struct {
     float andel;
-    const char* etikett;
-    const char* stapel;
+    const Ruta& etikett;
+    const Ruta& stapel;
   } andelar[] = {
-      {StatSkatt, "lblStaSkatt", "LineSkatt"},
-      {StatAvNetto, "lblStaAvgrupp", "LineAv"},
-      {StatAttNetto, "lblStaATT", "LineAtt"},
-      {StatResultatNetto, "lblStaResult", "LineResult"},
-      {StatÖvertidNetto, "lblStaÖvertid", "LineÖvertid"},
-      {StatFack, "lblStaFack", "LineFack"},
+      {StatSkatt, f.lblStaSkatt, f.LineSkatt},
+      {StatAvNetto, f.lblStaAvgrupp, f.LineAv},
+      {StatAttNetto, f.lblStaATT, f.LineAtt},
+      {StatResultatNetto, f.lblStaResult, f.LineResult},
+      {StatÖvertidNetto, f.lblStaÖvertid, f.LineÖvertid},
+      {StatFack, f.lblStaFack, f.LineFack},
   };
   for (const auto& a : andelar) {
     const double procent = static_cast<double>(a.andel) / StatSumma * 100;
-    f.k(a.etikett).sättText(fastFormat(singel(procent)) + "%");
-    f.k(a.stapel).sättY2(stapelslut(procent, f.dekl().höjd));
+    a.etikett->sättText(fastFormat(singel(procent)) + "%");
+    a.stapel->sättY2(stapelslut(procent, f.dekl().höjd));
   }
 
   f.visa();

@@ -1,6 +1,7 @@
 #include "ui/statistics/frmStatistik.h"
 
 #include "startup/Program.h"
+#include "ui/statistics/ModulStatistik.h"
 
 namespace lönvimra {
 

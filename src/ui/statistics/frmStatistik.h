@@ -13,6 +13,12 @@ class FrmStatistik : public Formulär {
   void Form_Load() override;
   void cmdUppdatera_Click();
   void cmdStäng_Click();
+
+  // Each share's bar and its percentage.
+  Ruta LineAv{*this, "LineAv"}, LineAtt{*this, "LineAtt"}, LineResult{*this, "LineResult"},
+      LineÖvertid{*this, "LineÖvertid"}, LineFack{*this, "LineFack"}, LineSkatt{*this, "LineSkatt"};
+  Ruta lblStaAvgrupp{*this, "lblStaAvgrupp"}, lblStaATT{*this, "lblStaATT"}, lblStaResult{*this, "lblStaResult"},
+      lblStaÖvertid{*this, "lblStaÖvertid"}, lblStaFack{*this, "lblStaFack"}, lblStaSkatt{*this, "lblStaSkatt"};
 };
 
 }  // namespace lönvimra
