@@ -182,8 +182,13 @@ std::optional<Årstabell> ModulArkiv::visaÅr(int år) {
 bool ModulArkiv::öppnaFrånÅret(Månad m) {
   bool finns = false;
   if (!medArkiv([&] { finns = öppnaMånad(m); })) return false;
-  if (!finns) p_.meddelande(Ikon::Utrop, "Öppna månad", "Det finns ingen sparad månad för " + månadsnamn(m) + ".");
-  return finns;
+  if (!finns) {
+    p_.meddelande(Ikon::Utrop, "Öppna månad", "Det finns ingen sparad månad för " + månadsnamn(m) + ".");
+    return false;
+  }
+  // The worker opened it to see its figures: the main window comes forward.
+  p_.frmLön4.visa();
+  return true;
 }
 
 std::optional<double> ModulArkiv::timmar(const std::string& text) {
