@@ -5,10 +5,12 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <unordered_map>
 
 namespace lönvimra {
 
+class Bindning;
 class Formulär;
 class Kontroll;
 class Qtplattform;
@@ -16,6 +18,7 @@ class Qtplattform;
 class Fönster : public QMainWindow {
  public:
   Fönster(Qtplattform& plattform, Formulär& form, QWidget* förälder);
+  ~Fönster() override;
 
   Formulär& formulär() const { return form_; }
   // The widget of a control (a menu item has none), or nullptr.
@@ -29,6 +32,9 @@ class Fönster : public QMainWindow {
   void sättFokus(Kontroll& k);
   // The user moved the focus to this widget of the window; tells the core.
   void fokusFick(QWidget* w);
+  // Shows or hides the controls on the pages of a tab control, as its page
+  // in front decides.
+  void visaSidornasKontroller(Kontroll& flikar);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -38,14 +44,12 @@ class Fönster : public QMainWindow {
   void bygg();
   void byggMenyer();
   QWidget* behållare(const Kontroll& k) const;
-  void visaSidornasKontroller(Kontroll& flikar);
   bool pålagdSynlig(const Kontroll& k) const;
-  void namnGeFörSkärmläsare();
 
   Qtplattform& plattform_;
   Formulär& form_;
   QWidget* yta_ = nullptr;
-  std::unordered_map<const Kontroll*, QWidget*> widgetar_;
+  std::unordered_map<const Kontroll*, std::unique_ptr<Bindning>> bindningar_;
   std::unordered_map<const Kontroll*, QObject*> menyer_;  // QMenu or QAction
   bool fokusSatt_ = false;
 };

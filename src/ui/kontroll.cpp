@@ -114,10 +114,20 @@ void Kontroll::byt(std::string ny) {
 }
 
 void Kontroll::sättVärde(int nytt) {
+  // Each kind keeps its value to its own range and tells the window of a
+  // change in its own way; both are decided here, in one place.
+  enum class Meddelas { inte, klick, klickVidVal, ändring } meddelas = Meddelas::inte;
   switch (dekl_.slag) {
-    case Slag::Snurra: nytt = std::clamp(nytt, dekl_.min, dekl_.max); break;
-    case Slag::Alternativ: nytt = nytt != 0 ? 1 : 0; break;
+    case Slag::Snurra:
+      nytt = std::clamp(nytt, dekl_.min, dekl_.max);
+      meddelas = Meddelas::ändring;
+      break;
+    case Slag::Alternativ:
+      nytt = nytt != 0 ? 1 : 0;
+      meddelas = Meddelas::klickVidVal;
+      break;
     case Slag::Flikar: nytt = std::clamp(nytt, 0, static_cast<int>(dekl_.flikar.size()) - 1); break;
+    case Slag::Kryssruta: meddelas = Meddelas::klick; break;
     default: break;
   }
   if (nytt == värde_) return;
@@ -135,14 +145,10 @@ void Kontroll::sättVärde(int nytt) {
       }
   }
   ändrad();
-  switch (dekl_.slag) {
-    case Slag::Kryssruta: form_.klick(*this); break;
-    case Slag::Alternativ:
-      if (nytt == 1) form_.klick(*this);
-      break;
-    case Slag::Snurra: form_.ändring(*this); break;
-    default: break;
-  }
+  if (meddelas == Meddelas::klick || (meddelas == Meddelas::klickVidVal && nytt == 1))
+    form_.klick(*this);
+  else if (meddelas == Meddelas::ändring)
+    form_.ändring(*this);
   if (fokusPåSidan) form_.sättFokus(*this);
 }
 
