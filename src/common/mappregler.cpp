@@ -96,7 +96,9 @@ void rensaTillfälliga(const fs::path& mapp, const std::string& namn) {
   if (fd < 0) return;
   // Names and removals both go through the one descriptor, so the folder
   // cannot be swapped for another one half-way.
-  DIR* katalog = ::fdopendir(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+  const int kopia = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  DIR* katalog = kopia < 0 ? nullptr : ::fdopendir(kopia);
+  if (!katalog && kopia >= 0) ::close(kopia);
   std::vector<std::string> bort;
   if (katalog) {
     while (const dirent* post = ::readdir(katalog))
