@@ -116,7 +116,7 @@ TEST_P(ObrukbartArkiv, GerSittMeddelandeRörInteFilenOchProgrammetFortsätter) {
   EXPECT_TRUE(plattform.meddelanden.empty());
 
   // lonvimra-calc refuses with one line that names the file.
-  for (const std::vector<std::string>& val : {std::vector<std::string>{"--save-month", "2026-03"},
+  for (const std::vector<std::string>& val : {std::vector<std::string>{"--save-month", "2026-03", "cboAV=0"},
                                               {"--open-month", "2026-01"},
                                               {"--year", "2026"},
                                               {"--komp-out", "2026-01=2"}}) {

@@ -8,6 +8,7 @@
 #include "arkiv/Årscsv.h"
 #include "common/postfil.h"
 #include "common/tal.h"
+#include "settings/ModulFack.h"
 #include "startup/Program.h"
 #include "ui/main/frmLön4.h"
 
@@ -64,10 +65,18 @@ bool ModulArkiv::medArkiv(F&& steg) {
 }
 
 Sparadmånad ModulArkiv::nuvarande(Månad m) const {
-  auto& f = p_.frmLön4;
   Sparadmånad s;
   s.månad = m;
-  auto& in = s.inmatning;
+  s.inmatning = inmatning();
+  for (const auto& k : p_.frmLön4.kontroller())
+    if (k->slag() == Slag::Etikett && k->dekl().kant) s.etiketter.emplace_back(k->fulltNamn(), k->text());
+  s.sparad = nu();
+  return s;
+}
+
+Månadsinmatning ModulArkiv::inmatning() const {
+  auto& f = p_.frmLön4;
+  Månadsinmatning in;
   for (int plats = 1; plats <= 3; ++plats)
     if (f.optPlats[plats].värde() != 0) in.plats = plats;
   auto val = [](Kontroll& cbo, int& index, std::string& text) {
@@ -84,10 +93,16 @@ Sparadmånad ModulArkiv::nuvarande(Månad m) const {
   in.skatt = f.UpDownSkatt->värde();
   const auto rutor = f.timrutor();
   for (std::size_t i = 0; i < rutor.size(); ++i) in.rutor[i] = (*rutor[i])->text();
-  for (const auto& k : f.kontroller())
-    if (k->slag() == Slag::Etikett && k->dekl().kant) s.etiketter.emplace_back(k->fulltNamn(), k->text());
-  s.sparad = nu();
-  return s;
+  return in;
+}
+
+std::string ModulArkiv::utanUträkning() const {
+  if (p_.frmLön4.cboAV->listIndex() < 0)
+    return "Månaden kan inte sparas utan uträkning: ingen AV-grupp är vald. Välj AV-grupp först.";
+  if (p_.fack.post.Timfaktor == 0)
+    return "Månaden kan inte sparas utan uträkning: timfaktorn saknas. Skriv den under Inställningar, "
+           "Fackavgift och VVK.";
+  return {};
 }
 
 bool ModulArkiv::återställ(const Sparadmånad& m) {
@@ -131,20 +146,30 @@ bool ModulArkiv::återställ(const Sparadmånad& m) {
 void ModulArkiv::sparaMånad(Månad m) {
   arkiv_.spara(nuvarande(m));
   senaste = m;
+  räknaSomSparad();
   dialog_->arkivetÄndrat();
 }
 
 bool ModulArkiv::öppnaMånad(Månad m) {
   auto sparad = arkiv_.läs(m);
   if (!sparad) return false;
-  senaste = m;
-  återställ(*sparad);
+  visaSparad(*sparad);
   return true;
 }
 
-Årstabell ModulArkiv::årstabell(int år) const { return Årstabell::av(arkiv_.läsÅr(år)); }
+void ModulArkiv::visaSparad(const Sparadmånad& m) {
+  senaste = m.månad;
+  återställ(m);
+  räknaSomSparad();
+}
+
+Årstabell ModulArkiv::årstabell(int år) const { return Årstabell::av(arkiv_.läsÅrMedFöregående(år)); }
 
 void ModulArkiv::mnuSparaMånad_Click() {
+  if (const std::string varför = utanUträkning(); !varför.empty()) {
+    p_.meddelande(Ikon::Utrop, "Spara månaden", varför);
+    return;
+  }
   const auto m = dialog_->frågaMånad("Spara månaden", senaste.value_or(dennaMånad()));
   if (!m) return;
   medArkiv([&] {
@@ -180,12 +205,15 @@ std::optional<Årstabell> ModulArkiv::visaÅr(int år) {
 }
 
 bool ModulArkiv::öppnaFrånÅret(Månad m) {
-  bool finns = false;
-  if (!medArkiv([&] { finns = öppnaMånad(m); })) return false;
-  if (!finns) {
+  std::optional<Sparadmånad> sparad;
+  if (!medArkiv([&] { sparad = arkiv_.läs(m); })) return false;
+  if (!sparad) {
     p_.meddelande(Ikon::Utrop, "Öppna månad", "Det finns ingen sparad månad för " + månadsnamn(m) + ".");
     return false;
   }
+  // The worker's typing is his only copy of a month not saved yet.
+  if (månadenÄndrad() && !dialog_->fråga("Öppna månad", "Månaden på skärmen är inte sparad. Öppna ändå?")) return false;
+  visaSparad(*sparad);
   // The worker opened it to see its figures: the main window comes forward.
   p_.frmLön4.visa();
   return true;
@@ -246,6 +274,7 @@ void ModulArkiv::skrivUt(int år) {
     std::array<std::size_t, AntalÅrskolumner> bredd{};
     std::size_t hela = Månadsbredd;
     for (int k = 0; k < AntalÅrskolumner; ++k) hela += bredd[k] = std::max(Sifferbredd, tecken(Årsrubriker[k]) + 1);
+    s->sättNamn("Året " + std::to_string(år));
     s->sättStorlek(7);
     s->sättTeckensnitt("Courier New");
     s->sättY(1000);
@@ -269,7 +298,7 @@ void ModulArkiv::skrivUt(int år) {
     skriv(std::string(hela, '-'));
     rad("Summa", t->summa);
     skriv(" ");
-    skriv("Kompsaldo från förra året " + allmäntFormat(singel(t->ingående)));
+    skriv("Kompsaldo från förra året " + t->ingåendeText());
     if (s->avsluta()) return;
   }
   plattform.meddelande(Ikon::Utrop, "Går ej att skriva ut",

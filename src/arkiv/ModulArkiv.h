@@ -27,6 +27,16 @@ class ModulArkiv {
 
   // The main window's month as it stands: inputs and value labels.
   Sparadmånad nuvarande(Månad m) const;
+  Månadsinmatning inmatning() const;
+
+  // Whether the main window's inputs differ from those it had after the
+  // start, the last save or the last opening of a month.
+  bool månadenÄndrad() const { return !behållen_ || inmatning() != *behållen_; }
+  // The inputs as they stand count as kept (the program has just started).
+  void räknaSomSparad() { behållen_ = inmatning(); }
+  // Why the month on screen cannot be saved, or empty when it can: a month
+  // without a calculation holds nothing worth keeping.
+  std::string utanUträkning() const;
   // Gives the saved inputs to the main window in the order a worker enters
   // them, each through its own handler, so the figures are today's. True
   // when they equal the figures saved; otherwise one message says so.
@@ -41,6 +51,8 @@ class ModulArkiv {
   void sparaMånad(Månad m);
   // False when no month is saved for `m`.
   bool öppnaMånad(Månad m);
+  // The year, its comp-time balance brought in from the year before when
+  // the archive holds that year.
   Årstabell årstabell(int år) const;
 
   // The year window's actions: true when done, else the worker was told why.
@@ -61,11 +73,13 @@ class ModulArkiv {
   template <class F>
   bool medArkiv(F&& steg);
   std::optional<double> timmar(const std::string& text);
+  void visaSparad(const Sparadmånad& m);
 
   Program& p_;
   Månadsarkiv arkiv_;
   Arkivdialog standard_;
   Arkivdialog* dialog_ = &standard_;
+  std::optional<Månadsinmatning> behållen_;
 };
 
 }  // namespace lönvimra

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <system_error>
 
 #include "common/mappregler.h"
@@ -245,6 +246,38 @@ void läsEtiketter(Anslutning& a, Sparadmånad& m) {
   while (s.steg()) m.etiketter.emplace_back(s.text(0), s.text(1));
 }
 
+// A year before the one shown lends it only its comp-time balance, which
+// needs no more of its months than the comp earned.
+Årsdata läsÅret(Anslutning& a, int år, bool baraKomp = false) {
+  Årsdata d;
+  d.år = år;
+  if (baraKomp) {
+    Anslutning::Sats s(a,
+                       "SELECT m.manad, e.text FROM manader m LEFT JOIN etiketter e ON e.ar = m.ar AND "
+                       "e.manad = m.manad AND e.etikett = 'lblTimmarKomp' WHERE m.ar = ? ORDER BY m.manad");
+    s.bind(1, år);
+    while (s.steg()) {
+      Sparadmånad m;
+      m.månad = {år, s.heltal(0)};
+      m.etiketter.emplace_back("lblTimmarKomp", s.text(1));
+      d.månader.push_back(std::move(m));
+    }
+  } else {
+    const std::string sql = väljMånadskolumner() + " WHERE ar = ? ORDER BY manad";
+    Anslutning::Sats s(a, sql.c_str());
+    s.bind(1, år);
+    while (s.steg()) d.månader.push_back(läsRad(s));
+    for (auto& m : d.månader) läsEtiketter(a, m);
+  }
+  Anslutning::Sats k(a, "SELECT manad, timmar FROM komp_uttag WHERE ar = ?");
+  k.bind(1, år);
+  while (k.steg()) d.kompUttag[k.heltal(0)] = k.tal(1);
+  Anslutning::Sats i(a, "SELECT timmar FROM komp_ingaende WHERE ar = ?");
+  i.bind(1, år);
+  if (i.steg()) d.ingående = i.tal(0);
+  return d;
+}
+
 }  // namespace
 
 std::optional<Sparadmånad> Månadsarkiv::läs(Månad m) const {
@@ -277,22 +310,30 @@ std::vector<Månad> Månadsarkiv::månader() const {
 }
 
 Årsdata Månadsarkiv::läsÅr(int år) const {
-  Årsdata d;
-  d.år = år;
   Anslutning a(fil_, false);
-  if (!a || a.tomt()) return d;
-  const std::string sql = väljMånadskolumner() + " WHERE ar = ? ORDER BY manad";
-  Anslutning::Sats s(a, sql.c_str());
-  s.bind(1, år);
-  while (s.steg()) d.månader.push_back(läsRad(s));
-  for (auto& m : d.månader) läsEtiketter(a, m);
-  Anslutning::Sats k(a, "SELECT manad, timmar FROM komp_uttag WHERE ar = ?");
-  k.bind(1, år);
-  while (k.steg()) d.kompUttag[k.heltal(0)] = k.tal(1);
-  Anslutning::Sats i(a, "SELECT timmar FROM komp_ingaende WHERE ar = ?");
-  i.bind(1, år);
-  if (i.steg()) d.ingående = i.tal(0);
-  return d;
+  if (!a || a.tomt()) {
+    Årsdata d;
+    d.år = år;
+    return d;
+  }
+  return läsÅret(a, år);
+}
+
+std::vector<Årsdata> Månadsarkiv::läsÅrMedFöregående(int år) const {
+  Anslutning a(fil_, false);
+  if (!a || a.tomt()) {
+    std::vector<Årsdata> ut(1);
+    ut.front().år = år;
+    return ut;
+  }
+  std::set<int> hålls;
+  Anslutning::Sats s(a, "SELECT ar FROM manader UNION SELECT ar FROM komp_uttag UNION SELECT ar FROM komp_ingaende");
+  while (s.steg()) hålls.insert(s.heltal(0));
+  int första = år;
+  while (första > 1 && hålls.count(första - 1)) --första;
+  std::vector<Årsdata> ut;
+  for (int y = första; y <= år; ++y) ut.push_back(läsÅret(a, y, y < år));
+  return ut;
 }
 
 void Månadsarkiv::spara(const Sparadmånad& m) {

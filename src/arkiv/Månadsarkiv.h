@@ -43,6 +43,10 @@ class Månadsarkiv {
   bool finns(Månad m) const;
   std::vector<Månad> månader() const;  // every saved month, newest first
   Årsdata läsÅr(int år) const;
+  // The year, after the years before it that the archive holds without a
+  // gap (a saved month, hours taken out or a balance brought in), oldest
+  // first: each brings its comp-time balance to the next.
+  std::vector<Årsdata> läsÅrMedFöregående(int år) const;
 
   // Each is one transaction, which creates the file when it is missing.
   void spara(const Sparadmånad& m);  // replaces a month saved before

@@ -32,6 +32,11 @@ std::string årstabellSomCsv(const Årstabell& t) {
   ut += "\n";
   for (const auto& r : t.rader) rad(ut, månadensNamn(r.månad), t, r);
   rad(ut, "Summa", t, t.summa);
+  // The balance brought in stands under the balances it starts.
+  ut += cell("Ingående kompsaldo (" + t.ingåendeKälla() + ")");
+  for (int k = 0; k < AntalÅrskolumner; ++k)
+    ut += ";" + (k == KompSaldo ? Årstabell::text(KompSaldo, t.ingående) : std::string());
+  ut += "\n";
   return ut;
 }
 

@@ -1,5 +1,6 @@
 // The year's table as a spreadsheet reads it: semicolons between the cells,
-// the decimal comma, UTF-8, a header row, the twelve months and the total.
+// the decimal comma, UTF-8, a header row, the twelve months, the total and
+// the comp-time balance brought in with where it comes from.
 // LibreOffice Calc with Swedish settings takes every figure as a number.
 #pragma once
 

@@ -90,4 +90,26 @@ std::string Årstabell::text(Årskolumn k, const std::optional<double>& värde) 
   return t;
 }
 
+Årstabell Årstabell::av(const std::vector<Årsdata>& år) {
+  std::optional<Årstabell> förra;
+  for (const auto& data : år) {
+    if (förra && förra->år == data.år - 1) {
+      Årsdata fortsatt = data;
+      fortsatt.ingående = förra->summa.värden[KompSaldo].value_or(0);
+      Årstabell t = av(fortsatt);
+      t.ingåendeFrån = förra->år;
+      förra = std::move(t);
+    } else {
+      förra = av(data);
+    }
+  }
+  return förra ? std::move(*förra) : Årstabell{};
+}
+
+std::string Årstabell::ingåendeKälla() const {
+  return ingåendeFrån ? "från " + std::to_string(*ingåendeFrån) : "inskrivet";
+}
+
+std::string Årstabell::ingåendeText() const { return allmäntFormat(singel(ingående)) + " (" + ingåendeKälla() + ")"; }
+
 }  // namespace lönvimra

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "arkiv/Månadsarkiv.h"
 
@@ -42,6 +43,9 @@ struct Årsrad {
 struct Årstabell {
   int år = 0;
   double ingående = 0;  // comp-time balance brought in from last year
+  // The year it was brought from, when the archive holds that year; else
+  // the balance is the one typed in for this year.
+  std::optional<int> ingåendeFrån;
   std::array<Årsrad, 12> rader;
   Årsrad summa;
 
@@ -49,6 +53,14 @@ struct Årstabell {
   // saved; the comp-time balance runs from the balance brought in, plus each
   // month's comp earned, minus the hours taken out.
   static Årstabell av(const Årsdata& data);
+  // The last of the years, each year's closing balance brought into the
+  // year after it where the two follow each other.
+  static Årstabell av(const std::vector<Årsdata>& år);
+
+  // "från 2025" or "inskrivet", as the worker is told where the balance
+  // brought in comes from; and the balance with it, "8 (från 2025)".
+  std::string ingåendeKälla() const;
+  std::string ingåendeText() const;
 
   // The cell as the worker reads it: kronor in the fixed format, hours in
   // the general one, nothing for an empty cell.

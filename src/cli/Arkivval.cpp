@@ -101,7 +101,10 @@ int Arkivval::föreÅtgärder(Program& p) const {
 
 int Arkivval::efterÅtgärder(Program& p, std::FILE* ut) const {
   return iArkivet([&] {
-    if (!spara_.empty()) p.arkiv.sparaMånad(*läsMånad(spara_));
+    if (!spara_.empty()) {
+      if (std::string varför = p.arkiv.utanUträkning(); !varför.empty()) throw Vägran{std::move(varför)};
+      p.arkiv.sparaMånad(*läsMånad(spara_));
+    }
     if (år_.empty()) return -1;
     const auto tabell = p.arkiv.årstabell(läsMånad(år_ + "-01")->år);
     if (!csv_.empty()) {

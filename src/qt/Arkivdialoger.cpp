@@ -7,13 +7,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "arkiv/ModulArkiv.h"
 #include "qt/Fönster.h"
+#include "qt/Fönsterplacering.h"
 #include "qt/Qtplattform.h"
 #include "qt/Årsfönster.h"
 #include "startup/Program.h"
@@ -55,8 +56,12 @@ std::optional<Månad> Arkivdialoger::frågaMånad(const std::string& titel, Mån
   lager->addRow(QStringLiteral("&År:"), år);
   lager->addRow(QStringLiteral("&Månad:"), månad);
   lager->addRow(knappar(d, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
-  månad->setFocus();
-  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  // The year first, as the worker reads a date, selected so that a year
+  // typed replaces it.
+  QWidget::setTabOrder(år, månad);
+  år->setFocus();
+  år->selectAll();
+  if (plattform_.visaModalt(d) != QDialog::Accepted) return std::nullopt;
   return Månad{år->value(), månad->currentIndex() + 1};
 }
 
@@ -75,7 +80,7 @@ bool Arkivdialoger::fråga(const std::string& titel, const std::string& text) {
   k->button(QDialogButtonBox::No)->setDefault(true);
   k->button(QDialogButtonBox::No)->setFocus();
   lager->addWidget(k);
-  return d.exec() == QDialog::Accepted;
+  return plattform_.visaModalt(d) == QDialog::Accepted;
 }
 
 std::optional<Månad> Arkivdialoger::väljMånad(const std::vector<Månad>& månader, Månad förval) {
@@ -96,26 +101,25 @@ std::optional<Månad> Arkivdialoger::väljMånad(const std::vector<Månad>& mån
   lager->addWidget(knappar(d, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
   QObject::connect(lista, &QListWidget::itemActivated, &d, &QDialog::accept);
   lista->setFocus();
-  if (d.exec() != QDialog::Accepted || lista->currentRow() < 0) return std::nullopt;
+  if (plattform_.visaModalt(d) != QDialog::Accepted || lista->currentRow() < 0) return std::nullopt;
   return månader[static_cast<std::size_t>(lista->currentRow())];
 }
 
 void Arkivdialoger::visaÅret(int år) {
   auto* huvud = plattform_.fönster(program_.frmLön4);
-  if (!årsfönster_) {
-    årsfönster_ = new Årsfönster(plattform_, program_.arkiv, huvud);
-    // Beside the main window, where there is room on its screen.
-    if (huvud) {
-      QPoint läge = huvud->frameGeometry().topRight() + QPoint(8, 0);
-      if (auto* skärm = huvud->screen()) {
-        const QRect yta = skärm->availableGeometry();
-        if (läge.x() + årsfönster_->width() > yta.right())
-          läge.setX(std::max(yta.left(), yta.right() - årsfönster_->width()));
-      }
-      årsfönster_->move(läge);
-    }
-  }
+  if (!årsfönster_) årsfönster_ = new Årsfönster(plattform_, program_.arkiv, huvud);
   årsfönster_->visaÅr(år);
+  if (!årsfönster_->isVisible()) {
+    // Opens on the month on screen, or this month, so that the keys have a
+    // month to work on from the start.
+    if (!årsfönster_->tabell()->currentIndex().isValid()) {
+      const Månad m = program_.arkiv.senaste.value_or(ModulArkiv::dennaMånad());
+      årsfönster_->väljMånad(m.år == år ? m.månad : 1);
+    }
+    // Beside the main window or below it, where its screen has room.
+    årsfönster_->resize(årsfönster_->sizeHint().expandedTo(årsfönster_->minimumSizeHint()));
+    if (huvud) placeraBredvid(*årsfönster_, *huvud, false);
+  }
   årsfönster_->show();
   årsfönster_->raise();
   årsfönster_->activateWindow();

@@ -149,9 +149,15 @@ void Fönster::visa(Kontroll& k) {
 void Fönster::visaAllt() {
   setWindowTitle(qs(form_.titel()));
   for (const auto& kp : form_.kontroller()) visa(*kp);
-  if (!fokusSatt_ && !form_.dekl().förstaFokus.empty()) {
-    fokusSatt_ = true;
-    if (auto* k = form_.hitta(form_.dekl().förstaFokus))
+  if (nyLaddad_) {
+    nyLaddad_ = false;
+    // The widgets outlive the form's loadings; what the user left in them
+    // (a selection, the cursor, the focus) must not greet him the next time.
+    for (auto* t : findChildren<QLineEdit*>()) {
+      t->deselect();
+      t->end(false);
+    }
+    if (auto* k = form_.fokus())
       if (auto* w = widget(*k)) w->setFocus();
   }
 }

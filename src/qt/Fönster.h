@@ -29,6 +29,8 @@ class Fönster : public QMainWindow {
   void visa(Kontroll& k);
   // The whole window from the core: title, every control, visibility.
   void visaAllt();
+  // The form was unloaded: its next showing starts as a first one does.
+  void laddadUr() { nyLaddad_ = true; }
   void sättFokus(Kontroll& k);
   // The user moved the focus to this widget of the window; tells the core.
   void fokusFick(QWidget* w);
@@ -51,7 +53,7 @@ class Fönster : public QMainWindow {
   QWidget* yta_ = nullptr;
   std::unordered_map<const Kontroll*, std::unique_ptr<Bindning>> bindningar_;
   std::unordered_map<const Kontroll*, QObject*> menyer_;  // QMenu or QAction
-  bool fokusSatt_ = false;
+  bool nyLaddad_ = true;
 };
 
 }  // namespace lönvimra

@@ -42,19 +42,8 @@ void placeraBredvid(QWidget& fönster, const QWidget& granne, bool föredraVäns
   const QRect yta = skärm->availableGeometry();
   const QMargins ram = ramFör(fönster, granne);
   QRect egen = yttre(fönster, ram);
-  QRect g = granne.isVisible() ? granne.frameGeometry() : yttre(granne, ram);
-
-  if (!granne.isVisible()) {
-    // The pair side by side, centred on the screen; this window on its side.
-    const int bredd = egen.width() + Mellanrum + g.width();
-    const int vänster = yta.left() + std::max(0, (yta.width() - bredd) / 2);
-    const int topp = yta.top() + std::max(0, (yta.height() - std::max(egen.height(), g.height())) / 2);
-    if (bredd <= yta.width()) {
-      g.moveTopLeft({föredraVänster ? vänster + egen.width() + Mellanrum : vänster, topp});
-    } else {
-      g.moveCenter(yta.center());
-    }
-  }
+  // A neighbour not shown yet has been put where it will open.
+  const QRect g = granne.isVisible() ? granne.frameGeometry() : yttre(granne, ram);
 
   const int y = std::clamp(g.top(), yta.top(), std::max(yta.top(), yta.bottom() + 1 - egen.height()));
   const int x = std::clamp(g.left(), yta.left(), std::max(yta.left(), yta.right() + 1 - egen.width()));
@@ -84,6 +73,24 @@ void placeraBredvid(QWidget& fönster, const QWidget& granne, bool föredraVäns
   }
   // move() places the frame's corner, as the window manager reads it.
   fönster.move(bäst);
+}
+
+void placeraFörst(QWidget& fönster, const std::optional<QPoint>& sparat) {
+  const QRect egen = yttre(fönster, ramFör(fönster, fönster));
+  if (sparat) {
+    // The title bar must stay within reach of the mouse: a screen that was
+    // there the last time may be gone.
+    const QRect list(*sparat, QSize(egen.width(), 30));
+    for (QScreen* s : QGuiApplication::screens())
+      if (s->availableGeometry().intersected(list).width() >= 100 && s->availableGeometry().contains(*sparat)) {
+        fönster.move(*sparat);
+        return;
+      }
+  }
+  QScreen* skärm = QGuiApplication::primaryScreen();
+  if (!skärm) return;
+  const QRect yta = skärm->availableGeometry();
+  fönster.move(yta.left(), yta.top() + std::max(0, (yta.height() - egen.height()) / 2));
 }
 
 }  // namespace lönvimra

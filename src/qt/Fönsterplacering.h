@@ -1,19 +1,26 @@
-// Where a window opens on the screen: a secondary window beside the main
-// window, not over it, and the main window beside a secondary window that
-// is already open, wherever the screen is wide enough. The user may move
-// them afterwards; they are placed again each time they open.
+// Where a window opens on the screen: the main window where it stood when
+// the program last closed, on a first start at the left of the screen; a
+// secondary window beside the main window, not over it, wherever the screen
+// is wide or high enough. The user may move them afterwards; the secondary
+// windows are placed again each time they open.
 #pragma once
 
+#include <optional>
+
+class QPoint;
 class QWidget;
 
 namespace lönvimra {
 
+// Places the main window before it is first shown: at `sparat` (its frame's
+// corner) when that keeps its title bar on a screen, else at the left of
+// the screen, so that the windows opened beside it find room.
+void placeraFörst(QWidget& fönster, const std::optional<QPoint>& sparat);
+
 // Places the window that is about to be shown beside `granne`, its
-// neighbour: on the side `föredraVänster` names when that side has room,
-// else on the other, else below or above; where none has room, as far off
-// the neighbour as the screen allows. When the neighbour is not shown yet,
-// the window takes its place in the pair the two will make, centred on the
-// screen, so that the neighbour finds room when it opens.
+// neighbour, shown or about to be: on the side `föredraVänster` names when
+// that side has room, else on the other, else below or above; where none
+// has room, as far off the neighbour as the screen allows.
 void placeraBredvid(QWidget& fönster, const QWidget& granne, bool föredraVänster);
 
 }  // namespace lönvimra

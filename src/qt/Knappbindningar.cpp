@@ -1,10 +1,15 @@
 // The controls the user clicks: check boxes, option buttons and buttons.
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "qt/Bindning.h"
+#include "qt/Fönster.h"
 #include "ui/formulär.h"
 
 namespace lönvimra {
@@ -56,9 +61,38 @@ class Kryssrutebindning : public Bindning {
   QCheckBox* c_;
 };
 
+// The option buttons of the control's group, in the order declared: the
+// same name in the same container.
+std::vector<Kontroll*> gruppen(const Kontroll& k) {
+  std::vector<Kontroll*> g;
+  for (const auto& a : k.formulär().kontroller())
+    if (a->slag() == Slag::Alternativ && a->namn() == k.namn() && a->dekl().behållare == k.dekl().behållare)
+      g.push_back(a.get());
+  return g;
+}
+
+// An option button whose arrow keys go to its group's neighbours.
+class Alternativknapp : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+  std::function<void(int steg)> pil;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const auto mod = e->modifiers() & ~Qt::KeypadModifier;
+    int steg = 0;
+    if (mod == Qt::NoModifier) {
+      if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Left) steg = -1;
+      if (e->key() == Qt::Key_Down || e->key() == Qt::Key_Right) steg = 1;
+    }
+    if (steg == 0 || !pil) return QRadioButton::keyPressEvent(e);
+    pil(steg);
+  }
+};
+
 class Alternativbindning : public Bindning {
  public:
-  Alternativbindning(Kontroll& k, QWidget* i, const Bindningsstöd& stöd) : r_(new QRadioButton(i)) {
+  Alternativbindning(Kontroll& k, QWidget* i, const Bindningsstöd& stöd) : r_(new Alternativknapp(i)), stöd_(stöd) {
     // The core keeps each group to one choice; Qt's own grouping knows
     // nothing of groups by name.
     r_->setAutoExclusive(false);
@@ -66,16 +100,43 @@ class Alternativbindning : public Bindning {
       stöd.användare([&] { k.sättVärde(1); });
       stöd.visa(k);
     });
+    // The arrows move within the group, wrapping round, and choose the
+    // button they come to as a click on it does.
+    r_->pil = [&k, stöd](int steg) {
+      const auto g = gruppen(k);
+      const auto här = static_cast<int>(std::find(g.begin(), g.end(), &k) - g.begin());
+      const auto n = static_cast<int>(g.size());
+      for (int i = 1; i < n; ++i) {
+        auto* b = qobject_cast<QAbstractButton*>(
+            stöd.fönster->widget(*g[static_cast<std::size_t>(((här + i * steg) % n + n) % n)]));
+        if (!b || !b->isVisible() || !b->isEnabled()) continue;
+        b->setFocus(Qt::TabFocusReason);
+        b->click();
+        return;
+      }
+    };
   }
   QWidget* widget() const override { return r_; }
   void visa(Kontroll& k, const QString& text) override {
     r_->setText(radbruten(r_, text, QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_RadioButtonLabelSpacing));
     r_->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     r_->setChecked(k.värde() != 0);
+    tabbstopp(k);
   }
 
  private:
-  QRadioButton* r_;
+  // One Tab stop per group: the chosen button, or the first while none is.
+  // The rest still take the focus from a click or an arrow.
+  void tabbstopp(const Kontroll& k) const {
+    const auto g = gruppen(k);
+    const auto vald = std::find_if(g.begin(), g.end(), [](const Kontroll* b) { return b->värde() != 0; });
+    const Kontroll* stopp = vald != g.end() ? *vald : g.front();
+    for (const Kontroll* b : g)
+      if (auto* w = stöd_.fönster->widget(*b)) w->setFocusPolicy(b == stopp ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+
+  Alternativknapp* r_;
+  Bindningsstöd stöd_;
 };
 
 class Knappbindning : public Bindning {

@@ -9,10 +9,12 @@
 #include <exception>
 
 #include "arkiv/ModulArkiv.h"
+#include "common/postfil.h"
 #include "qt/Arkivdialoger.h"
 #include "qt/Fönster.h"
 #include "qt/Fönsterplacering.h"
 #include "qt/Skrivbordsprogram.h"
+#include "settings/Programtillstånd.h"
 #include "sida/Utskrift.h"
 #include "startup/Program.h"
 #include "ui/main/frmLön4.h"
@@ -50,8 +52,20 @@ void Qtplattform::koppla(Program& p) {
   p.arkiv.sättDialog(arkivdialoger_.get());
 }
 
-void Qtplattform::kör(const std::function<void()>& steg) {
+void Qtplattform::kör(const std::function<void()>& steg, QWidget* fönster) {
   if (slut_) return;
+  // The outermost step says whose it is, for the dialogs of all inside it
+  // and for the PDF offer after it.
+  const QPointer<QWidget> förra = frågande_;
+  if (djup_ == 0) frågande_ = fönster;
+  struct Återställ {
+    QPointer<QWidget>& mål;
+    QPointer<QWidget> värde;
+    bool yttersta;
+    ~Återställ() {
+      if (yttersta) mål = värde;
+    }
+  } återställ{frågande_, förra, djup_ == 0};
   ++djup_;
   try {
     steg();
@@ -74,16 +88,30 @@ void Qtplattform::kör(const std::function<void()>& steg) {
 void Qtplattform::erbjudPdf(const Sida& sida) {
   QString mapp = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (mapp.isEmpty() || !QDir(mapp).exists()) mapp = QDir::homePath();
-  const QString namn = QStringLiteral("Lön %1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM")));
+  const QString namn =
+      (sida.namn.empty() ? QStringLiteral("Lön %1").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM")))
+                         : QString::fromStdString(sida.namn)) +
+      QStringLiteral(".pdf");
   QFileDialog dialog(ägare(), QStringLiteral("Spara rapporten som PDF"), mapp, QStringLiteral("PDF-filer (*.pdf)"));
   dialog.setObjectName(QStringLiteral("sparaPdf"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.selectFile(QDir(mapp).filePath(namn));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  if (visaModalt(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const std::string fil = dialog.selectedFiles().constFirst().toStdString();
   if (auto fel = sparaPdf(sida, fil); !fel.empty()) meddelande(Ikon::Kritisk, "Går ej att spara", fel);
+}
+
+int Qtplattform::visaModalt(QDialog& d) {
+  // Qt centres a dialog over the window of its parent by itself.
+  const QPointer<QWidget> ägaren = d.parentWidget() ? d.parentWidget()->window() : nullptr;
+  const int svar = d.exec();
+  if (ägaren && ägaren->isVisible() && !slut_) {
+    ägaren->raise();
+    ägaren->activateWindow();
+  }
+  return svar;
 }
 
 Fönster* Qtplattform::fönster(const Formulär& f) const {
@@ -92,6 +120,7 @@ Fönster* Qtplattform::fönster(const Formulär& f) const {
 }
 
 QWidget* Qtplattform::ägare() const {
+  if (frågande_ && frågande_->isVisible()) return frågande_;
   if (program_ && program_->aktivt())
     if (auto* f = fönster(*program_->aktivt()); f && f->isVisible()) return f;
   if (program_)
@@ -110,7 +139,7 @@ void Qtplattform::meddelande(Ikon ikon, const std::string& titel, const std::str
   }
   QMessageBox ruta(qikon, QString::fromStdString(titel), QString::fromStdString(text), QMessageBox::Ok, ägare());
   ruta.setObjectName(QStringLiteral("meddelande"));
-  ruta.exec();
+  visaModalt(ruta);
 }
 
 // There is always a printer to tell the page to; whether a real one takes
@@ -134,6 +163,7 @@ void Qtplattform::formulärÄndrat(Formulär& f) {
     if (w) {
       w->setWindowTitle(QString::fromStdString(f.titel()));
       w->hide();
+      if (!f.laddad()) w->laddadUr();
     }
     return;
   }
@@ -141,17 +171,10 @@ void Qtplattform::formulärÄndrat(Formulär& f) {
     // A window is built the first time it is shown; the core keeps the
     // state of hidden ones, so start-up builds no more than it shows.
     // Dialogs belong to the main window, which is therefore built first.
-    QWidget* förälder = nullptr;
-    if (&f != &program_->frmLön4) {
-      förälder = fönster(program_->frmLön4);
-      if (!förälder) {
-        auto huvud = std::make_unique<Fönster>(*this, program_->frmLön4, nullptr);
-        huvud->visaAllt();
-        förälder = huvud.get();
-        fönster_.emplace(&program_->frmLön4, std::move(huvud));
-      }
-    }
-    w = fönster_.emplace(&f, std::make_unique<Fönster>(*this, f, förälder)).first->second.get();
+    Fönster& huvud = huvudfönster();
+    w = &f == &program_->frmLön4
+            ? &huvud
+            : fönster_.emplace(&f, std::make_unique<Fönster>(*this, f, &huvud)).first->second.get();
   }
   w->visaAllt();
   if (!w->isVisible()) placera(f, *w);
@@ -181,18 +204,38 @@ void Qtplattform::aktiveraFramåt() {
 }
 
 void Qtplattform::placera(Formulär& f, Fönster& w) {
-  Fönster* huvud = fönster(program_->frmLön4);
-  if (&f != &program_->frmLön4) {
-    if (huvud) placeraBredvid(w, *huvud, false);
-    return;
+  // The main window stays where it was put when it was built.
+  if (&f != &program_->frmLön4) placeraBredvid(w, huvudfönster(), false);
+}
+
+namespace {
+constexpr const char* LägeX = "huvudfönster.x";
+constexpr const char* LägeY = "huvudfönster.y";
+}  // namespace
+
+Fönster& Qtplattform::huvudfönster() {
+  if (auto* w = fönster(program_->frmLön4)) return *w;
+  auto& w =
+      *fönster_.emplace(&program_->frmLön4, std::make_unique<Fönster>(*this, program_->frmLön4, nullptr)).first->second;
+  w.visaAllt();
+  std::optional<QPoint> läge;
+  const auto& t = program_->tillstånd;
+  if (auto x = t.heltal(LägeX), y = t.heltal(LägeY); x && y) läge = QPoint(*x, *y);
+  placeraFörst(w, läge);
+  return w;
+}
+
+void Qtplattform::sparaLäge() {
+  Fönster* w = program_ ? fönster(program_->frmLön4) : nullptr;
+  if (!w || !w->isVisible()) return;
+  auto& t = program_->tillstånd;
+  t.sätt(LägeX, w->frameGeometry().x());
+  t.sätt(LägeY, w->frameGeometry().y());
+  try {
+    t.spara();
+  } catch (const Sparfel&) {
+    // Only the place of a window is lost; the next start finds one.
   }
-  // The main window opens beside a window that is already open (the fee
-  // editor at the first start), to its left.
-  for (auto* annan : program_->allaFormulär())
-    if (auto* a = fönster(*annan); a && a != &w && a->isVisible()) {
-      placeraBredvid(w, *a, true);
-      return;
-    }
 }
 
 void Qtplattform::kontrollÄndrad(Kontroll& k) {
@@ -203,7 +246,10 @@ void Qtplattform::fokusFlyttad(Kontroll& k) {
   if (auto* w = fönster(k.formulär())) w->sättFokus(k);
 }
 
-void Qtplattform::programmetAvslutas() { avsluta(0); }
+void Qtplattform::programmetAvslutas() {
+  sparaLäge();
+  avsluta(0);
+}
 
 void Qtplattform::avsluta(int status) {
   if (slut_) return;

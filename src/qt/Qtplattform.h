@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMetaObject>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "sida/Sida.h"
 #include "ui/plattform.h"
 
+class QDialog;
 class QWidget;
 
 namespace lönvimra {
@@ -51,15 +53,22 @@ class Qtplattform : public Plattform {
 
   // Runs a step of the core on behalf of the user. When the core ends the
   // program on an error, its message is shown and the event loop is left
-  // with status 1; from then on nothing reaches the core any more.
-  void kör(const std::function<void()>& steg);
+  // with status 1; from then on nothing reaches the core any more. A window
+  // the core does not keep (the year window) names itself as `fönster`, so
+  // that what the step asks stands over it.
+  void kör(const std::function<void()>& steg, QWidget* fönster = nullptr);
   bool slut() const { return slut_; }
   int slutstatus() const { return slutstatus_; }
 
   // The window a form is shown in, or nullptr while it has never been shown.
   Fönster* fönster(const Formulär& f) const;
-  // The window that owns dialogs: the program's active window when shown.
+  // The window that owns dialogs: the one whose step is running, else the
+  // program's active window when shown.
   QWidget* ägare() const;
+  // Every modal dialog and message goes through here: it stands centred
+  // over its owner, and the owner is the active window again when it is
+  // answered. Returns what exec() returns.
+  int visaModalt(QDialog& d);
   Qtskrivare& qtskrivare() { return skrivaren_; }
   // The month archive's dialogs and year window.
   Arkivdialoger& arkivdialoger() { return *arkivdialoger_; }
@@ -79,8 +88,12 @@ class Qtplattform : public Plattform {
   void avsluta(int status);
   // Offers to save a page the printer could not take as a PDF file.
   void erbjudPdf(const Sida& sida);
-  // Places a window that is about to open beside the one it belongs with.
+  // Places a window that is about to open beside the main window.
   void placera(Formulär& f, Fönster& w);
+  // The main window, built and placed where it stood last when not yet.
+  Fönster& huvudfönster();
+  // Keeps where the main window stands for the next start.
+  void sparaLäge();
   // Activates the window the core brought forward last, if any.
   void aktiveraFramåt();
 
@@ -93,6 +106,7 @@ class Qtplattform : public Plattform {
   std::unique_ptr<Arkivdialoger> arkivdialoger_;
   QMetaObject::Connection fokusbyte_;
   const Formulär* framåt_ = nullptr;  // to be activated when the core's step is over
+  QPointer<QWidget> frågande_;        // the window whose step is running, when not one of the core's
 };
 
 }  // namespace lönvimra

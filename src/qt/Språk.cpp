@@ -28,9 +28,28 @@ class Kompletterande : public QTranslator {
       const char* källa;
       const char* svenska;
     };
+    // Found by opening every context menu and dialog the program shows with
+    // a translator that logs what no catalogue answers. Shortcut texts
+    // ("Alt+Left") stay as they are: they must still read as keys.
     static constexpr Text saknade[] = {
         {"QFileDialog", "Look in:", "Leta i:"},
         {"QFileSystemModel", "Computer", "Dator"},
+        {"QAbstractSpinBox", "&Select All", "Markera &alla"},
+        {"QFileDialog", "&New Folder", "&Ny mapp"},
+        {"QFileDialog", "New Folder", "Ny mapp"},
+        {"QFileDialog", "Create a New Folder", "Skapa en ny mapp"},
+        {"QFileDialog", "&Choose", "&Välj"},
+        {"QFileDialog", "Change to detail view mode", "Byt till detaljerad vy"},
+        {"QFileDialog", "Change to list view mode", "Byt till listvy"},
+        {"QFileDialog", "Go back", "Gå tillbaka"},
+        {"QFileDialog", "Go forward", "Gå framåt"},
+        {"QFileDialog", "Go to the parent directory", "Gå till föräldrakatalogen"},
+        {"QFileDialog", "List of places and bookmarks", "Platser och bokmärken"},
+        {"QFileDialog", "Files", "Filer"},
+        {"QFileDialog", "Sidebar", "Sidopanel"},
+        {"QFileDialog", "Show ", "Visa "},
+        {"QAbstractFileIconProvider", "Folder", "Mapp"},
+        {"QAbstractFileIconProvider", "Drive", "Enhet"},
     };
     for (const auto& t : saknade)
       if (std::strcmp(sammanhang, t.sammanhang) == 0 && std::strcmp(källa, t.källa) == 0)

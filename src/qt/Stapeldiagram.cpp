@@ -53,9 +53,10 @@ void Stapeldiagram::paintEvent(QPaintEvent*) {
     const int höjd = static_cast<int>(std::lround((yta.height() - textHöjd) * (*v / störst)));
     const QRect stapel(x + 3, yta.bottom() - höjd, bredd, höjd);
     p.fillRect(stapel, QColor(0x2E, 0x6D, 0xB4));
-    const QString text = QString::fromStdString(Årstabell::text(Nettolön, v));
+    // Whole kronor, rounded from the figure the table shows: 22369,73 is 22370.
+    const std::int64_t öre = std::llround(*v * 100);
     p.drawText(QRect(x, stapel.top() - textHöjd, static_cast<int>(steg), textHöjd), Qt::AlignHCenter | Qt::AlignBottom,
-               text.left(text.indexOf(QLatin1Char(','))));
+               QString::number((öre + 50) / 100));
   }
 }
 

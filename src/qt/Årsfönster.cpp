@@ -1,5 +1,6 @@
 #include "qt/Årsfönster.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ QPushButton* knapp(const char* text, const char* namn, QWidget* förälder) {
   modell_ = new Årsmodell(this);
   modell_->kompUttagen = [this](int månad, const std::string& text) {
     bool tagen = false;
-    plattform_.kör([&] { tagen = arkiv_.sättKompUttag({år_, månad}, text); });
+    kör([&] { tagen = arkiv_.sättKompUttag({år_, månad}, text); });
     return tagen;
   };
   tabell_ = new QTableView(this);
@@ -62,9 +63,11 @@ QPushButton* knapp(const char* text, const char* namn, QWidget* förälder) {
   tabell_->setModel(modell_);
   tabell_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabell_->setSelectionMode(QAbstractItemView::SingleSelection);
-  // F2 or a double click edits; typing straight into a cell would take the
-  // window's Alt shortcuts away while the table has the focus.
-  tabell_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+  // F2, a double click or a figure typed on the cell edits it; the filter
+  // keeps letters from doing so, and Alt with a letter stays the window's.
+  tabell_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+  tabell_->installEventFilter(this);
   tabell_->setTabKeyNavigation(false);
   tabell_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   tabell_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -73,6 +76,12 @@ QPushButton* knapp(const char* text, const char* namn, QWidget* förälder) {
     if (!(modell_->flags(i) & Qt::ItemIsEditable)) öppna();
   });
   connect(modell_, &QAbstractItemModel::modelReset, this, [this] { knappar(); });
+  // The month of the current cell is the one the buttons act on, however
+  // the cell got there.
+  connect(tabell_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+    if (i.isValid() && !tabell_->selectionModel()->isRowSelected(i.row(), {}))
+      tabell_->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  });
 
   ingående_ = new QLineEdit(this);
   ingående_->setObjectName(QStringLiteral("txtIngående"));
@@ -81,9 +90,12 @@ QPushButton* knapp(const char* text, const char* namn, QWidget* förälder) {
   auto* ingåendeText = new QLabel(QStringLiteral("Kompsaldo från förra å&ret (timmar):"), this);
   ingåendeText->setBuddy(ingående_);
   connect(ingående_, &QLineEdit::editingFinished, this, [this] { sättIngående(); });
+  ingåendeKälla_ = new QLabel(this);
+  ingåendeKälla_->setObjectName(QStringLiteral("lblIngåendeKälla"));
   auto* mitten = new QHBoxLayout;
   mitten->addWidget(ingåendeText);
   mitten->addWidget(ingående_);
+  mitten->addWidget(ingåendeKälla_);
   mitten->addStretch(1);
 
   diagram_ = new Stapeldiagram(this);
@@ -113,9 +125,24 @@ QPushButton* knapp(const char* text, const char* namn, QWidget* förälder) {
   connect(skrivUt, &QPushButton::clicked, this, [this] { this->skrivUt(); });
   connect(stäng, &QPushButton::clicked, this, [this] { close(); });
   connect(tabell_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { knappar(); });
-  resize(760, 600);
   // The months are what the worker came for; the keys work on them first.
   tabell_->setFocus();
+}
+
+void Årsfönster::kör(const std::function<void()>& steg) { plattform_.kör(steg, this); }
+
+void Årsfönster::väljMånad(int månad) {
+  if (månad >= 1 && månad <= 12) tabell_->setCurrentIndex(modell_->index(månad - 1, 0));
+}
+
+void Årsfönster::minstaStorlek() {
+  // Every month and every column in view at the smallest size: the year
+  // is what the window is for.
+  tabell_->resizeColumnsToContents();
+  tabell_->resizeRowsToContents();
+  const int ram = 2 * tabell_->frameWidth();
+  tabell_->setMinimumSize(tabell_->verticalHeader()->width() + tabell_->horizontalHeader()->length() + ram,
+                          tabell_->horizontalHeader()->height() + tabell_->verticalHeader()->length() + ram);
 }
 
 void Årsfönster::visaÅr(int år) {
@@ -125,7 +152,7 @@ void Årsfönster::visaÅr(int år) {
   setWindowTitle(titel);
   årtal_->setText(QString::number(år));
   std::optional<Årstabell> t;
-  plattform_.kör([&] { t = arkiv_.visaÅr(år); });
+  kör([&] { t = arkiv_.visaÅr(år); });
   // An archive that cannot be read shows an empty year; the message has
   // said why.
   const int rad = tabell_->currentIndex().row();
@@ -134,9 +161,18 @@ void Årsfönster::visaÅr(int år) {
     tomt.år = år;
     t = Årstabell::av(tomt);
   }
+  const int kolumn = std::max(0, tabell_->currentIndex().column());
   modell_->sätt(*t);
-  if (rad >= 0) tabell_->selectRow(rad);
-  ingående_->setText(QString::fromStdString(allmäntFormat(singel(modell_->tabell().ingående))));
+  if (rad >= 0) tabell_->setCurrentIndex(modell_->index(rad, kolumn));
+  minstaStorlek();
+  const auto& tabell = modell_->tabell();
+  ingående_->setText(QString::fromStdString(allmäntFormat(singel(tabell.ingående))));
+  // A balance brought from the year before follows that year; only the
+  // first year of the archive has one to type.
+  ingående_->setReadOnly(tabell.ingåendeFrån.has_value());
+  ingåendeKälla_->setText(QString::fromStdString(tabell.ingåendeKälla()));
+  ingående_->setToolTip(tabell.ingåendeFrån ? QStringLiteral("Saldot när %1 slutade").arg(*tabell.ingåendeFrån)
+                                            : QStringLiteral("Skriv saldot som året började med"));
   std::array<std::optional<double>, 12> netto;
   for (std::size_t m = 0; m < 12; ++m) netto[m] = modell_->tabell().rader[m].värden[Nettolön];
   diagram_->sätt(netto);
@@ -158,11 +194,11 @@ void Årsfönster::knappar() {
 void Årsfönster::öppna() {
   const int m = valdMånad();
   if (!m || !modell_->tabell().rader[static_cast<std::size_t>(m - 1)].sparad) return;
-  plattform_.kör([&] { arkiv_.öppnaFrånÅret({år_, m}); });
+  kör([&] { arkiv_.öppnaFrånÅret({år_, m}); });
 }
 
 void Årsfönster::taBort() {
-  if (const int m = valdMånad()) plattform_.kör([&] { arkiv_.taBort({år_, m}); });
+  if (const int m = valdMånad()) kör([&] { arkiv_.taBort({år_, m}); });
 }
 
 void Årsfönster::exportera() {
@@ -173,22 +209,46 @@ void Årsfönster::exportera() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("csv"));
   dialog.selectFile(QDir(mapp).filePath(QStringLiteral("Året %1.csv").arg(år_)));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  if (plattform_.visaModalt(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const std::string fil = dialog.selectedFiles().constFirst().toStdString();
-  plattform_.kör([&] { arkiv_.exportera(år_, fil); });
+  kör([&] { arkiv_.exportera(år_, fil); });
 }
 
 void Årsfönster::skrivUt() {
-  plattform_.kör([&] { arkiv_.skrivUt(år_); });
+  kör([&] { arkiv_.skrivUt(år_); });
 }
 
 void Årsfönster::sättIngående() {
   const std::string text = ingående_->text().toStdString();
-  if (text == allmäntFormat(singel(modell_->tabell().ingående))) return;
+  if (ingående_->isReadOnly() || text == allmäntFormat(singel(modell_->tabell().ingående))) return;
   bool tagen = false;
-  plattform_.kör([&] { tagen = arkiv_.sättIngående(år_, text); });
+  kör([&] { tagen = arkiv_.sättIngående(år_, text); });
   // A refused text goes back to the balance as it stands.
   if (!tagen) ingående_->setText(QString::fromStdString(allmäntFormat(singel(modell_->tabell().ingående))));
+}
+
+bool Årsfönster::eventFilter(QObject* mottagare, QEvent* e) {
+  if (mottagare == tabell_ && e->type() == QEvent::KeyPress) return tabellensTangent(static_cast<QKeyEvent&>(*e));
+  return QWidget::eventFilter(mottagare, e);
+}
+
+bool Årsfönster::tabellensTangent(QKeyEvent& e) {
+  // An open editor keeps its own keys; only those it leaves reach the table.
+  if (QApplication::focusWidget() && QApplication::focusWidget() != tabell_) return false;
+  const auto mod = e.modifiers() & ~Qt::KeypadModifier;
+  if ((e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) && mod == Qt::NoModifier) {
+    öppna();
+    return true;
+  }
+  // Only a figure starts an edit of the hours; a letter finds a month by
+  // its name, as in every other column.
+  const QModelIndex i = tabell_->currentIndex();
+  if (!e.text().isEmpty() && !(mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+      (modell_->flags(i) & Qt::ItemIsEditable) && !QStringLiteral("0123456789,.-").contains(e.text().front())) {
+    tabell_->keyboardSearch(e.text());
+    return true;
+  }
+  return false;
 }
 
 void Årsfönster::keyPressEvent(QKeyEvent* e) {

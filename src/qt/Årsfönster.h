@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -27,11 +28,19 @@ class Årsfönster : public QWidget {
   void läsOm() { visaÅr(år_); }
 
   QTableView* tabell() const { return tabell_; }
+  // Makes the month's row the current and selected one.
+  void väljMånad(int månad);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* mottagare, QEvent* e) override;
 
  private:
+  // Runs a step of the core as this window's, so that what it asks stands
+  // over this window.
+  void kör(const std::function<void()>& steg);
+  bool tabellensTangent(QKeyEvent& e);
+  void minstaStorlek();
   int valdMånad() const;  // 0 when no month row is selected
   void öppna();
   void taBort();
@@ -46,6 +55,7 @@ class Årsfönster : public QWidget {
   Årsmodell* modell_;
   QTableView* tabell_;
   QLineEdit* ingående_;
+  QLabel* ingåendeKälla_;
   Stapeldiagram* diagram_;
   QLabel* årtal_;
   QPushButton *öppna_, *taBort_;

@@ -32,6 +32,9 @@ QVariant Årsmodell::data(const QModelIndex& i, int roll) const {
         return f;
       }
       return {};
+    case Qt::ToolTipRole:
+      if (flags(i) & Qt::ItemIsEditable) return QStringLiteral("Skriv timmarna som tagits ut (F2 ändrar det som står)");
+      return {};
     case Qt::AccessibleTextRole: {
       // A screen reader says which month and column an empty cell is.
       const std::string text = t_.cell(r, kol);
@@ -42,6 +45,8 @@ QVariant Årsmodell::data(const QModelIndex& i, int roll) const {
 }
 
 QVariant Årsmodell::headerData(int del, Qt::Orientation o, int roll) const {
+  if (roll == Qt::ToolTipRole && o == Qt::Horizontal && del == KompUttagen)
+    return QStringLiteral("Skriv timmarna på en månads rad, eller tryck F2");
   if (roll != Qt::DisplayRole) return {};
   if (o == Qt::Horizontal) return del >= 0 && del < AntalÅrskolumner ? qs(Årsrubriker[del]) : QVariant();
   if (del == 12) return QStringLiteral("Summa");

@@ -19,6 +19,7 @@ struct Sidsteg {
 };
 
 struct Sida {
+  std::string namn;  // the document's, "Lön 2026-11"; empty when none was given
   std::vector<Sidsteg> steg;
 
   std::vector<std::string> rader() const {
@@ -33,6 +34,7 @@ struct Sida {
 // to the printer that derives from it.
 class Sidskrivare : public Skrivare {
  public:
+  void sättNamn(const std::string& namn) override { sida_.namn = namn; }
   void sättStorlek(double punkter) override { sida_.steg.push_back({Sidsteg::Art::Storlek, punkter, {}}); }
   void sättTeckensnitt(const std::string& namn) override { sida_.steg.push_back({Sidsteg::Art::Teckensnitt, 0, namn}); }
   void sättX(int twips) override { sida_.steg.push_back({Sidsteg::Art::X, static_cast<double>(twips), {}}); }

@@ -19,7 +19,7 @@ bool skrivUtPåStandardskrivaren(const Sida& sida) {
   const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
   if (standard.isNull()) return false;
   QPrinter skrivare(standard, QPrinter::HighResolution);
-  skrivare.setDocName(QStringLiteral("Lön Vimra 4"));
+  skrivare.setDocName(sida.namn.empty() ? QStringLiteral("Lön Vimra 4") : QString::fromStdString(sida.namn));
   return skrivUt(sida, skrivare) && skrivare.printerState() != QPrinter::Error &&
          skrivare.printerState() != QPrinter::Aborted;
 }

@@ -9,6 +9,7 @@
 #include "settings/ModulFack.h"
 #include "settings/ModulSjuklön.h"
 #include "settings/ModulÖvertid.h"
+#include "settings/Programtillstånd.h"
 #include "settings/modulATT.h"
 #include "settings/modulResultatlön.h"
 #include "ui/editors/frmSjuk.h"
@@ -33,6 +34,7 @@ struct Program::Delar {
         räkna(p),
         statistik(p),
         arkiv(p),
+        tillstånd(p.fil(Programtillstånd::Filnamn)),
         frmLön4(p),
         frmÄndraNivå(p),
         ÄndraATT(p),
@@ -51,6 +53,7 @@ struct Program::Delar {
   ModulRäkna räkna;
   ModulStatistik statistik;
   ModulArkiv arkiv;
+  Programtillstånd tillstånd;
   FrmLön4 frmLön4;
   FrmÄndraNivå frmÄndraNivå;
   FormÄndraATT ÄndraATT;
@@ -74,6 +77,7 @@ Program::Program(Plattform& plattform, std::filesystem::path mapp)
       räkna(delar_->räkna),
       statistik(delar_->statistik),
       arkiv(delar_->arkiv),
+      tillstånd(delar_->tillstånd),
       frmLön4(delar_->frmLön4),
       frmÄndraNivå(delar_->frmÄndraNivå),
       ÄndraATT(delar_->ÄndraATT),
@@ -94,6 +98,8 @@ Formulär* Program::formulär(std::string_view namn) {
 void Program::starta() {
   frmLön4.ladda();
   if (avslutat_) return;
+  // What start-up chose is no month the worker typed.
+  arkiv.räknaSomSparad();
   frmLön4.visa();
   // The fee editor that start-up opened for the missing hour factor stays
   // the window the worker types in; the main window opening beside it must

@@ -22,6 +22,7 @@ class ModulSjuklön;
 class ModulRäkna;
 class ModulStatistik;
 class ModulArkiv;
+class Programtillstånd;
 class FrmLön4;
 class FrmÄndraNivå;
 class FormÄndraATT;
@@ -68,6 +69,8 @@ class Program {
   ModulStatistik& statistik;
   // The month archive; it opens its database only when used.
   ModulArkiv& arkiv;
+  // What the program keeps between runs beside the settings (window places).
+  Programtillstånd& tillstånd;
 
   // The windows.
   FrmLön4& frmLön4;

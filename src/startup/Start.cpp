@@ -13,6 +13,7 @@
 #include "settings/ModulFack.h"
 #include "settings/ModulSjuklön.h"
 #include "settings/ModulÖvertid.h"
+#include "settings/Programtillstånd.h"
 #include "settings/modulATT.h"
 #include "settings/modulResultatlön.h"
 #include "startup/Program.h"
@@ -49,6 +50,8 @@ void Startsekvens(Program& p) {
   // A save cut short by a crash can have left its new file behind under a
   // hidden name; the settings themselves are whole either way.
   for (const char* namn : Inställningsfiler) rensaEfterAvbrutnaSparningar(p.fil(namn));
+  rensaEfterAvbrutnaSparningar(p.tillstånd.fil());
+  p.tillstånd.läs();
 
   // The settings folder is fixed when the Program is made; every file is
   // opened by its full path there, so a shortcut's working directory does

@@ -79,6 +79,9 @@ void Formulär::ladda() {
   laddad_ = true;
   titel_ = dekl_.titel;
   for (auto& k : kontroller_) k->återställ();
+  // Every loading starts as the first did, with the focus in the declared
+  // box, wherever the user left it before the window was closed.
+  fokus_ = dekl_.förstaFokus.empty() ? nullptr : hitta(dekl_.förstaFokus);
   program_.plattform().formulärÄndrat(*this);
   Form_Load();
 }

@@ -16,6 +16,8 @@ enum class Ikon { Kritisk, Utrop, Information, Ingen };
 class Skrivare {
  public:
   virtual ~Skrivare() = default;
+  // The document's name, which a file made of it is offered under.
+  virtual void sättNamn(const std::string& namn) { (void)namn; }
   virtual void sättStorlek(double punkter) = 0;
   virtual void sättTeckensnitt(const std::string& namn) = 0;
   virtual void sättX(int twips) = 0;

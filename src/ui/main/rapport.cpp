@@ -1,5 +1,6 @@
 #include "ui/main/rapport.h"
 
+#include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
 #include "common/tal.h"
 #include "startup/Program.h"
@@ -66,6 +67,8 @@ void skrivUtRapport(Program& p) {
   auto& plattform = p.plattform();
   Skrivare* s = plattform.skrivare();
   if (s) {
+    // Named for the month on screen: the one saved or opened last.
+    s->sättNamn("Lön " + månadstext(p.arkiv.senaste.value_or(ModulArkiv::dennaMånad())));
     s->sättStorlek(12);
     s->sättTeckensnitt("Courier New");
     s->sättX(1000);
