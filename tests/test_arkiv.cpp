@@ -207,10 +207,12 @@ TEST_P(SlumpatÅr, SummorOchKompsaldoStämmerOchCsvLäsesTillbakaLika) {
     if (!rad.empty() && rad.back() == ';') celler.emplace_back();
     rader.push_back(celler);
   }
-  ASSERT_EQ(rader.size(), 14u);
+  ASSERT_EQ(rader.size(), 15u);
   EXPECT_EQ(rader[0][0], "Månad");
   EXPECT_EQ(rader[13][0], "Summa");
-  for (std::size_t i = 1; i < rader.size(); ++i) {
+  EXPECT_EQ(rader[14][0], "Ingående kompsaldo (inskrivet)");
+  EXPECT_EQ(rader[14][1 + KompSaldo], t.text(KompSaldo, t.ingående));
+  for (std::size_t i = 1; i < 14; ++i) {
     ASSERT_EQ(rader[i].size(), 1u + AntalÅrskolumner) << i;
     const Årsrad& r = i == 13 ? t.summa : t.rader[i - 1];
     for (int k = 0; k < AntalÅrskolumner; ++k) {
@@ -286,6 +288,43 @@ TEST(Årstabell, KompsaldoGårFrånIngåendeMånadFörMånad) {
   EXPECT_EQ(t.cell(t.summa, KompSaldo), "8");
 }
 
+// A year's comp balance brought in is the closing balance of the year
+// before whenever the archive holds that year; the window, the CSV and
+// --year say which it is.
+TEST_F(ArkivTest, KompsaldotFrånFörraÅretFörsÖverNärArkivetHarDetÅret) {
+  starta();
+  gör({{"cboAV", "0"}, {"UpDownSkatt", "30"}, {"txtVardKomp", "2"}});
+  p->arkiv.sparaMånad({2023, 12});
+  ASSERT_TRUE(p->arkiv.sättIngående(2023, "4"));
+  ASSERT_TRUE(p->arkiv.sättKompUttag({2024, 3}, "1,5"));
+  ASSERT_TRUE(p->arkiv.sättIngående(2024, "100"));  // overruled by 2023's closing balance
+  ASSERT_TRUE(p->arkiv.sättIngående(2026, "3"));
+  const struct {
+    int år;
+    const char *ingående, *källa, *utgående;
+  } fall[] = {
+      {2022, "0", "inskrivet", "0"},      // nothing before it
+      {2023, "4", "inskrivet", "6"},      // the first year of the archive
+      {2024, "6", "från 2023", "4,5"},    // hours taken out, its own balance typed
+      {2025, "4,5", "från 2024", "4,5"},  // nothing of its own
+      {2026, "3", "inskrivet", "3"},      // 2025 is not in the archive
+  };
+  for (const auto& f : fall) {
+    const auto k = kalk({"--dir", mapp.string(), "--year", std::to_string(f.år)});
+    ASSERT_EQ(k.status, 0) << k.fel;
+    const auto r = k.rader();
+    ASSERT_EQ(r.size(), 15u) << f.år;
+    auto saldo = [](const std::string& rad) {
+      std::size_t i = 0;
+      for (int k = 0; k <= KompSaldo; ++k) i = rad.find(';', i) + 1;
+      return rad.substr(i, rad.find(';', i) - i);
+    };
+    EXPECT_EQ(saldo(r[13]), f.utgående) << f.år;
+    EXPECT_EQ(r[14], std::string("Ingående kompsaldo (") + f.källa + ");;;;;;;;" + f.ingående + ";") << f.år;
+    EXPECT_EQ(p->arkiv.årstabell(f.år).ingåendeText(), std::string(f.ingående) + " (" + f.källa + ")");
+  }
+}
+
 TEST_F(ArkivTest, MenynSparaFrågarOmMånadOchFrågarInnanDenErsätter) {
   struct Fall {
     const char* namn;
@@ -327,13 +366,14 @@ TEST_F(ArkivTest, MenynaFöreslårSenasteMånadenOchListarSparadeNyastFörst) {
   klicka(p->frmLön4, "mnuÖppnaMånad");
   ASSERT_EQ(plattform.meddelanden.size(), 1u);
   EXPECT_EQ(plattform.meddelanden[0].titel, "Öppna månad");
+  gör({{"cboAV", "0"}, {"UpDownSkatt", "30"}});
   dialog.avbrytMånad = true;
   klicka(p->frmLön4, "mnuSparaMånad");
+  ASSERT_FALSE(dialog.erbjudna.empty());
   EXPECT_EQ(dialog.erbjudna.back(), ModulArkiv::dennaMånad());
   EXPECT_EQ(namnI(mapp), sexFiler());
 
   dialog.avbrytMånad = false;
-  gör({{"cboAV", "0"}, {"UpDownSkatt", "30"}});
   for (Månad m : {Månad{2025, 11}, Månad{2026, 1}, Månad{2025, 12}}) p->arkiv.sparaMånad(m);
   gör({{"UpDownSkatt", "10"}});
   dialog.valSvar = Månad{2025, 11};
@@ -453,6 +493,14 @@ TEST_F(ArkivTest, LonvimraCalcVägrarMedStatusEttOchEnRad) {
       {"dåligt år", {"--year", "20x6"}, 1, "20x6"},
       {"csv utan år", {"--csv", "x.csv"}, 1, "--year"},
       {"värde saknas", {"--year"}, 2, "--year needs a value"},
+      // A month without a calculation is no month to keep.
+      {"ingen AV-grupp", {"--save-month", "2026-02", "UpDownSkatt=30"}, 1, "ingen AV-grupp är vald"},
+      {"ny arbetsplats", {"--save-month", "2026-02", "cboAV=0", "optPlats(2)=1"}, 1, "ingen AV-grupp är vald"},
+      {"ingen timfaktor",
+       {"--save-month", "2026-02", "cboAV=0", "mnuFack", "ÄndraFack.txtTimfaktor=0", "ÄndraFack.cmdSpara",
+        "ÄndraFack.cmdStäng"},
+       1,
+       "timfaktorn saknas"},
   };
   const auto före = läsFil(arkivfil());
   for (const auto& f : fall) {
@@ -467,6 +515,15 @@ TEST_F(ArkivTest, LonvimraCalcVägrarMedStatusEttOchEnRad) {
     }
   }
   EXPECT_EQ(läsFil(arkivfil()), före);
+
+  // The menu item says the same before it asks for any month.
+  starta();
+  plattform.meddelanden.clear();
+  klicka(p->frmLön4, "mnuSparaMånad");
+  ASSERT_EQ(plattform.meddelanden.size(), 1u);
+  EXPECT_EQ(plattform.meddelanden[0].titel, "Spara månaden");
+  EXPECT_NE(plattform.meddelanden[0].text.find("ingen AV-grupp är vald"), std::string::npos);
+  EXPECT_TRUE(dialog.erbjudna.empty());
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ bool Arkivdialoger::fråga(const std::string& titel, const std::string& text) {
   QDialog d(plattform_.ägare());
   d.setObjectName(QStringLiteral("fråga"));
   d.setWindowTitle(qs(titel));
+  d.setMinimumWidth(340);  // a question of two short sentences on one line
   auto* lager = new QVBoxLayout(&d);
   auto* etikett = new QLabel(qs(text), &d);
   etikett->setWordWrap(true);

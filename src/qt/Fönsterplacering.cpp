@@ -76,21 +76,24 @@ void placeraBredvid(QWidget& fönster, const QWidget& granne, bool föredraVäns
 }
 
 void placeraFörst(QWidget& fönster, const std::optional<QPoint>& sparat) {
-  const QRect egen = yttre(fönster, ramFör(fönster, fönster));
+  const QMargins ram = ramFör(fönster, fönster);
+  const QSize storlek = fönster.sizeHint().expandedTo(fönster.minimumSize());
   if (sparat) {
     // The title bar must stay within reach of the mouse: a screen that was
     // there the last time may be gone.
-    const QRect list(*sparat, QSize(egen.width(), 30));
+    const QRect list(sparat->x(), sparat->y() - ram.top(), storlek.width(), ram.top());
     for (QScreen* s : QGuiApplication::screens())
-      if (s->availableGeometry().intersected(list).width() >= 100 && s->availableGeometry().contains(*sparat)) {
-        fönster.move(*sparat);
+      if (s->availableGeometry().intersected(list).width() >= 100 && s->availableGeometry().contains(list.topLeft())) {
+        fönster.setGeometry(QRect(*sparat, storlek));
         return;
       }
   }
   QScreen* skärm = QGuiApplication::primaryScreen();
   if (!skärm) return;
   const QRect yta = skärm->availableGeometry();
-  fönster.move(yta.left(), yta.top() + std::max(0, (yta.height() - egen.height()) / 2));
+  const int yttreHöjd = storlek.height() + ram.top() + ram.bottom();
+  fönster.setGeometry(QRect(
+      QPoint(yta.left() + ram.left(), yta.top() + std::max(0, (yta.height() - yttreHöjd) / 2) + ram.top()), storlek));
 }
 
 }  // namespace lönvimra

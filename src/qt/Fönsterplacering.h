@@ -12,8 +12,8 @@ class QWidget;
 
 namespace lönvimra {
 
-// Places the main window before it is first shown: at `sparat` (its frame's
-// corner) when that keeps its title bar on a screen, else at the left of
+// Places the main window before it is first shown: its contents' corner at
+// `sparat` when its title bar stays on a screen there, else at the left of
 // the screen, so that the windows opened beside it find room.
 void placeraFörst(QWidget& fönster, const std::optional<QPoint>& sparat);
 

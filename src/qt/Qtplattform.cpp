@@ -229,8 +229,10 @@ void Qtplattform::sparaLäge() {
   Fönster* w = program_ ? fönster(program_->frmLön4) : nullptr;
   if (!w || !w->isVisible()) return;
   auto& t = program_->tillstånd;
-  t.sätt(LägeX, w->frameGeometry().x());
-  t.sätt(LägeY, w->frameGeometry().y());
+  // The corner of the window's contents: the frame is the window manager's,
+  // and not known before the window is shown again.
+  t.sätt(LägeX, w->geometry().x());
+  t.sätt(LägeY, w->geometry().y());
   try {
     t.spara();
   } catch (const Sparfel&) {

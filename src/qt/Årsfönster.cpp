@@ -8,9 +8,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "arkiv/ModulArkiv.h"
@@ -22,6 +25,21 @@
 namespace lönvimra {
 
 namespace {
+
+// The current cell framed inside the selected row, so that the keyboard
+// user sees which cell a figure typed goes to.
+class Cellram : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& val, const QModelIndex& i) const override {
+    QStyledItemDelegate::paint(p, val, i);
+    if (!(val.state & QStyle::State_HasFocus)) return;
+    p->save();
+    p->setPen(QPen(val.palette.color(QPalette::HighlightedText), 1, Qt::DashLine));
+    p->drawRect(val.rect.adjusted(1, 1, -2, -2));
+    p->restore();
+  }
+};
 
 QPushButton* knapp(const char* text, const char* namn, QWidget* förälder) {
   auto* b = new QPushButton(QString::fromUtf8(text), förälder);
@@ -55,12 +73,20 @@ QPushButton* knapp(const char* text, const char* namn, QWidget* förälder) {
   modell_->kompUttagen = [this](int månad, const std::string& text) {
     bool tagen = false;
     kör([&] { tagen = arkiv_.sättKompUttag({år_, månad}, text); });
+    // The message that refused the text took the focus from the cell's
+    // editor, which is gone when it returns; the cell gets it back.
+    if (!tagen)
+      QTimer::singleShot(0, tabell_, [this, i = QPersistentModelIndex(tabell_->currentIndex())] {
+        if (i.isValid()) tabell_->setCurrentIndex(i);
+        tabell_->setFocus();
+      });
     return tagen;
   };
   tabell_ = new QTableView(this);
   tabell_->setObjectName(QStringLiteral("tabell"));
   tabell_->setAccessibleName(QStringLiteral("Årets månader"));
   tabell_->setModel(modell_);
+  tabell_->setItemDelegate(new Cellram(tabell_));
   tabell_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabell_->setSelectionMode(QAbstractItemView::SingleSelection);
   // F2, a double click or a figure typed on the cell edits it; the filter
@@ -170,6 +196,7 @@ void Årsfönster::visaÅr(int år) {
   // A balance brought from the year before follows that year; only the
   // first year of the archive has one to type.
   ingående_->setReadOnly(tabell.ingåendeFrån.has_value());
+  ingående_->setFrame(!ingående_->isReadOnly());
   ingåendeKälla_->setText(QString::fromStdString(tabell.ingåendeKälla()));
   ingående_->setToolTip(tabell.ingåendeFrån ? QStringLiteral("Saldot när %1 slutade").arg(*tabell.ingåendeFrån)
                                             : QStringLiteral("Skriv saldot som året började med"));
@@ -243,8 +270,9 @@ bool Årsfönster::tabellensTangent(QKeyEvent& e) {
   // Only a figure starts an edit of the hours; a letter finds a month by
   // its name, as in every other column.
   const QModelIndex i = tabell_->currentIndex();
-  if (!e.text().isEmpty() && !(mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-      (modell_->flags(i) & Qt::ItemIsEditable) && !QStringLiteral("0123456789,.-").contains(e.text().front())) {
+  if (!e.text().isEmpty() && e.text().front().isPrint() &&
+      !(mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && (modell_->flags(i) & Qt::ItemIsEditable) &&
+      !QStringLiteral("0123456789,.-").contains(e.text().front())) {
     tabell_->keyboardSearch(e.text());
     return true;
   }

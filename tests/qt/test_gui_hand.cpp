@@ -292,6 +292,85 @@ TEST_F(Hand, EscapeClosesEverySecondaryWindow) {
   EXPECT_TRUE(fönster(program->frmLön4)->isVisible());
 }
 
+// Every opening of a window starts as the first did: the focus in its first
+// box and nothing selected, wherever the worker left them when he closed it.
+TEST_F(Hand, AReopenedWindowStartsAsItsFirstOpening) {
+  utför("cboAV=1");
+  const struct {
+    const char *meny, *form, *första;
+    int tabbar;
+  } fall[] = {
+      {"mnuAv", "frmÄndraNivå", "txtBefa(1)", 5},
+      {"mnuAtt", "ÄndraATT", "txtErsättning(0)", 6},
+      {"mnuFack", "ÄndraFack", "txtÄndraFackavgift", 2},
+      {"mnuResultatlön", "frmÄndraResultatlön", "txtÄndraResultatlön", 1},
+      {"mnuSjuklön", "frmSjuk", "txtProcentSjuklön", 2},
+      {"mnuStatistik", "frmStatistik", "cmdUppdatera", 1},
+      {"mnuOm", "frmOm", "cmdStäng", 0},
+  };
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.meny);
+    Formulär& form = this->form(f.form);
+    for (int gång = 1; gång <= 2; ++gång) {
+      aktivera(program->frmLön4);
+      meny(program->frmLön4, f.meny);
+      QTRY_COMPARE(QApplication::activeWindow(), fönster(form));
+      QWidget* första = fönster(form)->widget(*form.hitta(f.första));
+      EXPECT_EQ(QApplication::focusWidget(), första) << gång;
+      EXPECT_EQ(form.fokus(), form.hitta(f.första)) << gång;
+      for (auto* t : fönster(form)->findChildren<QLineEdit*>()) EXPECT_FALSE(t->hasSelectedText()) << gång;
+      // Tabbing into a box selects its text; Escape closes the window.
+      for (int i = 0; i < f.tabbar; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget() != första, f.tabbar > 0);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      QTRY_VERIFY(!form.synlig());
+    }
+  }
+}
+
+// An option group is one Tab stop, at its chosen button or else its first;
+// the arrows move within it and choose, as a click does.
+TEST_F(Hand, AnOptionGroupIsOneTabStopWhoseArrowsChoose) {
+  const struct {
+    const char *meny, *form, *grupp, *efter;
+    int stopp;
+    const char* visar;  // where the chosen workplace's first title shows
+  } fall[] = {
+      {nullptr, "frmLön4", "optPlats", "cboAV", 1, "cboAV"},
+      {"mnuAv", "frmÄndraNivå", "optBef", "txtBefa(1)", 1, "txtBefa(1)"},
+  };
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.form);
+    Formulär& form = this->form(f.form);
+    if (f.meny) meny(program->frmLön4, f.meny);
+    aktivera(form);
+    auto knapp = [&](int i) { return fönster(form)->widget(form.k(f.grupp, i)); };
+    auto titel = [&] {
+      const Kontroll& k = form.k(f.visar);
+      return k.slag() == Slag::Kombiruta ? k.poster().at(0).text : k.text();
+    };
+    QWidget* efter = fönster(form)->widget(*form.hitta(f.efter));
+    efter->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), knapp(f.stopp));
+    QTest::keyClick(knapp(f.stopp), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), knapp(f.stopp + 1));
+    EXPECT_EQ(form.k(f.grupp, f.stopp + 1).värde(), 1);
+    EXPECT_EQ(titel(), "Förrådsman");
+    QTest::keyClick(knapp(f.stopp + 1), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), efter);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), knapp(f.stopp + 1));
+    // Up from the first wraps round to the last.
+    QTest::keyClick(knapp(2), Qt::Key_Up);
+    QTest::keyClick(knapp(1), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), knapp(3));
+    QTest::keyClick(knapp(3), Qt::Key_Space);
+    EXPECT_EQ(form.k(f.grupp, 3).värde(), 1);
+    EXPECT_EQ(form.k(f.grupp, 1).värde() + form.k(f.grupp, 2).värde(), 0);
+  }
+}
+
 // The tax control: PageUp and PageDown move it by ten, the wheel by one a
 // notch, each step through its change handling, held within 0 and 60.
 TEST_F(Hand, TheTaxControlAnswersPagesAndTheWheel) {

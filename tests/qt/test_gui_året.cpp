@@ -16,6 +16,7 @@
 #include "gui_fixtur.h"
 #include "qt/Arkivdialoger.h"
 #include "qt/Årsfönster.h"
+#include "sida/Sida.h"
 #include "ui/main/frmLön4.h"
 
 namespace lönvimra::guitest {
@@ -36,6 +37,35 @@ void svara(const char* namn, std::function<void(QDialog*)> svar) {
   });
   vakt->start();
 }
+
+// While it lives, answers every modal dialog that is no message box (those
+// are the fixture's) with `svar`, and records whose it was and where it stood.
+class Dialogsvar {
+ public:
+  struct Sedd {
+    QString namn, ägare;
+    QPoint mitt, ägarmitt;
+  };
+  std::vector<Sedd> sedda;
+
+  explicit Dialogsvar(std::function<void(QDialog*)> svar) {
+    vakt_.setInterval(10);
+    QObject::connect(&vakt_, &QTimer::timeout, [this, svar] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!d || qobject_cast<QMessageBox*>(d) || d->property("sedd").toBool()) return;
+      d->setProperty("sedd", true);
+      QWidget* ä = d->parentWidget() ? d->parentWidget()->window() : nullptr;
+      sedda.push_back({d->objectName(), ä ? ä->objectName() : QString(), d->frameGeometry().center(),
+                       ä ? ä->frameGeometry().center() : QPoint()});
+      QApplication::setActiveWindow(d);
+      svar(d);
+    });
+    vakt_.start();
+  }
+
+ private:
+  QTimer vakt_;
+};
 
 }  // namespace
 
@@ -159,6 +189,8 @@ TEST_F(Året, ÖppnaIÅretGerMånadensSiffrorOchErsättFrågarFörst) {
   f->tabell()->selectRow(10);
   auto* öppna = f->findChild<QPushButton*>(QStringLiteral("cmdÖppna"));
   ASSERT_TRUE(öppna->isEnabled());
+  // The month on screen was changed and not saved: Ja lets it go.
+  svara("fråga", [](QDialog* d) { QTest::keyClick(d, Qt::Key_J, Qt::AltModifier); });
   QTest::mouseClick(öppna, Qt::LeftButton);
   EXPECT_EQ(etikett("lblNettoAllt"), netto);
   EXPECT_EQ(w<QLineEdit>(program->frmLön4, "txtVardPeng")->text(), QStringLiteral("2"));
@@ -201,6 +233,125 @@ TEST_F(Året, EttSkadatArkivGerEttMeddelandeOchFönstretFortsätter) {
   utför(std::vector<std::string>{"cboAV=0", "UpDownSkatt=30"});
   EXPECT_EQ(etikett("lblSkattProcent"), QStringLiteral("30%"));
   EXPECT_EQ(std::filesystem::file_size(mapp / Arkivfilnamn), 4096u);
+}
+
+// Opening a month asks first when the month on screen changed since it was
+// started, saved or opened; Nej, the default, keeps the screen as it is.
+TEST_F(Året, EnMånadÖppnasÖverEttOsparatFörstEfterEnFråga) {
+  utför(std::vector<std::string>{"cboAV=0", "UpDownSkatt=30"});
+  sparaSom(2026, 3);
+  const struct {
+    const char *namn, *ändring;
+    bool frågas;
+  } fall[] = {
+      {"inget ändrat", nullptr, false}, {"timmar skrivna", "txtVardPeng=9", true}, {"skatten", "UpDownSkatt=31", true}};
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.namn);
+    if (f.ändring) utför(f.ändring);
+    const QString skatt = etikett("lblSkattProcent");
+    Dialogsvar svar([](QDialog* d) {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Return);
+    });
+    meny(program->frmLön4, "mnuÖppnaMånad");
+    ASSERT_GE(svar.sedda.size(), 1u);
+    EXPECT_EQ(svar.sedda.size() == 2 && svar.sedda[1].namn == "fråga", f.frågas);
+    EXPECT_EQ(etikett("lblSkattProcent"), skatt);
+    EXPECT_EQ(w<QLineEdit>(program->frmLön4, "txtVardPeng")->text(), f.ändring ? "9" : "");
+  }
+}
+
+// The year table by keyboard: the current cell's month is the one chosen, a
+// figure typed on "Komp uttagen" edits it, Return opens the month.
+TEST_F(Året, TabellenVäljerRedigerarOchÖppnarMedTangenter) {
+  utför(std::vector<std::string>{"cboAV=0", "UpDownSkatt=30", "txtVardKomp=6"});
+  sparaSom(2026, 3);
+  utför(std::vector<std::string>{"UpDownSkatt=32"});
+  sparaSom(2026, 5);
+  meny(program->frmLön4, "mnuÅret");
+  Årsfönster* f = årsfönster();
+  ASSERT_NE(f, nullptr);
+  QApplication::setActiveWindow(f);
+  auto* vy = f->tabell();
+  vy->setFocus();
+  auto vald = [vy] {
+    const auto rader = vy->selectionModel()->selectedRows();
+    return rader.size() == 1 ? rader[0].row() : -1;
+  };
+  EXPECT_EQ(vald(), 4);  // May, saved last
+  QTest::keyClick(vy, Qt::Key_Up);
+  QTest::keyClick(vy, Qt::Key_Up);
+  EXPECT_EQ(vald(), 2);
+  EXPECT_TRUE(f->findChild<QPushButton*>(QStringLiteral("cmdÖppna"))->isEnabled());
+  QTest::keyClick(vy, Qt::Key_End);
+  QTest::keyClick(vy, Qt::Key_Left);
+  QTest::keyClick(vy, Qt::Key_Left);
+  for (const char* timmar : {"2", "3,5"}) {
+    QTest::keyClicks(vy, QString::fromUtf8(timmar).left(1));
+    auto* redigerare = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(redigerare, nullptr) << timmar;
+    QTest::keyClicks(redigerare, QString::fromUtf8(timmar).mid(1));
+    QTest::keyClick(redigerare, Qt::Key_Return);
+    QTRY_COMPARE(cell(2, KompUttagen), QString::fromUtf8(timmar));
+  }
+  QTest::keyClick(vy, Qt::Key_X);  // a letter edits nothing
+  EXPECT_EQ(QApplication::focusWidget(), vy);
+  EXPECT_EQ(vald(), 2);
+  QTest::keyClick(vy, Qt::Key_Return);
+  EXPECT_EQ(etikett("lblSkattProcent"), QStringLiteral("30%"));
+  QTest::keyClick(vy, Qt::Key_Escape);  // still the window's, also on that column
+  EXPECT_FALSE(f->isVisible());
+}
+
+// What the year window asks or says stands centred over it, and it is the
+// active window again once answered.
+TEST_F(Året, FönstretsFrågorStårÖverDetOchDetÄrAktivtEfteråt) {
+  utför(std::vector<std::string>{"cboAV=0", "UpDownSkatt=30"});
+  sparaSom(2026, 3);
+  meny(program->frmLön4, "mnuÅret");
+  Årsfönster* f = årsfönster();
+  ASSERT_NE(f, nullptr);
+  auto* vy = f->tabell();
+  plattform->qtskrivare().utskrift = [](const Sida&) { return false; };
+  const struct {
+    const char* namn;
+    std::function<void()> gör;
+    std::size_t meddelanden, dialoger;
+  } fall[] = {
+      {"ta bort", [&] { QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdTaBort")), Qt::LeftButton); },
+       0, 1},
+      {"fel tecken i komp uttagen",
+       [&] {
+         vy->setCurrentIndex(vy->model()->index(2, KompUttagen));
+         QTest::keyClick(vy, Qt::Key_1);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+       },
+       1, 0},
+      {"skriv ut utan skrivare",
+       [&] { QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdSkrivUt")), Qt::LeftButton); }, 1, 1},
+  };
+  for (const auto& fa : fall) {
+    SCOPED_TRACE(fa.namn);
+    f->väljMånad(3);
+    f->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), f);
+    vy->setFocus();
+    meddelanden.clear();
+    väntadeMeddelanden = static_cast<int>(fa.meddelanden);
+    Dialogsvar svar([](QDialog* d) { d->reject(); });
+    fa.gör();
+    QTRY_COMPARE(meddelanden.size(), fa.meddelanden);
+    QTRY_COMPARE(svar.sedda.size(), fa.dialoger);
+    for (const auto& m : meddelanden) {
+      EXPECT_EQ(m.ägare, "frmÅret") << m.titel;
+      EXPECT_LE((m.ruta.center() - m.ägarruta.center()).manhattanLength(), 2) << m.titel;
+    }
+    for (const auto& d : svar.sedda) {
+      EXPECT_EQ(d.ägare.toStdString(), "frmÅret") << d.namn.toStdString();
+      EXPECT_LE((d.mitt - d.ägarmitt).manhattanLength(), 2) << d.namn.toStdString();
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), f);
+  }
 }
 
 }  // namespace lönvimra::guitest
