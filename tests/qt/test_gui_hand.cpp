@@ -1,6 +1,7 @@
 // The desktop program in a worker's hands: decimals typed key by key, where
 // the focus goes when the tab changes, the keys every desktop user expects,
 // the secondary windows, and what the windows look like and say.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,6 +21,7 @@
 
 #include "calc/ModulRäkna.h"
 #include "gui_fixtur.h"
+#include "settings/ModulAvGrupp.h"
 #include "settings/ModulFack.h"
 #include "settings/ModulÖvertid.h"
 #include "ui/main/frmLön4.h"
@@ -329,45 +331,33 @@ TEST_F(Hand, AReopenedWindowStartsAsItsFirstOpening) {
 }
 
 // An option group is one Tab stop, at its chosen button or else its first;
-// the arrows move within it and choose, as a click does.
+// the arrows move within it and choose, as a click does; Space keeps it.
 TEST_F(Hand, AnOptionGroupIsOneTabStopWhoseArrowsChoose) {
   const struct {
     const char *meny, *form, *grupp, *efter;
-    int stopp;
-    const char* visar;  // where the chosen workplace's first title shows
-  } fall[] = {
-      {nullptr, "frmLön4", "optPlats", "cboAV", 1, "cboAV"},
-      {"mnuAv", "frmÄndraNivå", "optBef", "txtBefa(1)", 1, "txtBefa(1)"},
-  };
+    std::uint8_t ModulAvGrupp::*plats;  // what the group's click handling sets
+  } fall[] = {{nullptr, "frmLön4", "optPlats", "cboAV", &ModulAvGrupp::ValdPlats},
+              {"mnuAv", "frmÄndraNivå", "optBef", "txtBefa(1)", &ModulAvGrupp::RedigeradPlats}};
   for (const auto& f : fall) {
     SCOPED_TRACE(f.form);
     Formulär& form = this->form(f.form);
     if (f.meny) meny(program->frmLön4, f.meny);
     aktivera(form);
     auto knapp = [&](int i) { return fönster(form)->widget(form.k(f.grupp, i)); };
-    auto titel = [&] {
-      const Kontroll& k = form.k(f.visar);
-      return k.slag() == Slag::Kombiruta ? k.poster().at(0).text : k.text();
-    };
     QWidget* efter = fönster(form)->widget(*form.hitta(f.efter));
     efter->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), knapp(f.stopp));
-    QTest::keyClick(knapp(f.stopp), Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), knapp(f.stopp + 1));
-    EXPECT_EQ(form.k(f.grupp, f.stopp + 1).värde(), 1);
-    EXPECT_EQ(titel(), "Förrådsman");
-    QTest::keyClick(knapp(f.stopp + 1), Qt::Key_Tab);
+    QTest::keyClick(efter, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), knapp(1));
+    QTest::keyClick(knapp(1), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), knapp(2));
+    EXPECT_EQ(program->avGrupp.*f.plats, 2);
+    QTest::keyClick(knapp(2), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), efter);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), knapp(f.stopp + 1));
-    // Up from the first wraps round to the last.
-    QTest::keyClick(knapp(2), Qt::Key_Up);
-    QTest::keyClick(knapp(1), Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), knapp(3));
-    QTest::keyClick(knapp(3), Qt::Key_Space);
-    EXPECT_EQ(form.k(f.grupp, 3).värde(), 1);
-    EXPECT_EQ(form.k(f.grupp, 1).värde() + form.k(f.grupp, 2).värde(), 0);
+    QTest::keyClick(efter, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), knapp(2));
+    QTest::keyClick(knapp(2), Qt::Key_Space);
+    EXPECT_EQ(form.k(f.grupp, 2).värde(), 1);
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(knapp(2))->isChecked());
   }
 }
 

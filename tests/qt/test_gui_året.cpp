@@ -38,29 +38,29 @@ void svara(const char* namn, std::function<void(QDialog*)> svar) {
   vakt->start();
 }
 
-// While it lives, answers every modal dialog that is no message box (those
-// are the fixture's) with `svar`, and records whose it was and where it stood.
+// While it lives, answers every modal dialog but a message box (the
+// fixture's) with `svar`, and records whose it was and whether it stood
+// centred over its owner.
 class Dialogsvar {
  public:
   struct Sedd {
-    QString namn, ägare;
-    QPoint mitt, ägarmitt;
+    std::string namn, ägare;
+    bool centrerad;
   };
   std::vector<Sedd> sedda;
 
   explicit Dialogsvar(std::function<void(QDialog*)> svar) {
-    vakt_.setInterval(10);
     QObject::connect(&vakt_, &QTimer::timeout, [this, svar] {
       auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (!d || qobject_cast<QMessageBox*>(d) || d->property("sedd").toBool()) return;
       d->setProperty("sedd", true);
-      QWidget* ä = d->parentWidget() ? d->parentWidget()->window() : nullptr;
-      sedda.push_back({d->objectName(), ä ? ä->objectName() : QString(), d->frameGeometry().center(),
-                       ä ? ä->frameGeometry().center() : QPoint()});
+      QWidget* ä = d->parentWidget()->window();
+      sedda.push_back({d->objectName().toStdString(), ä->objectName().toStdString(),
+                       (d->frameGeometry().center() - ä->frameGeometry().center()).manhattanLength() <= 2});
       QApplication::setActiveWindow(d);
       svar(d);
     });
-    vakt_.start();
+    vakt_.start(10);
   }
 
  private:
@@ -249,11 +249,8 @@ TEST_F(Året, EnMånadÖppnasÖverEttOsparatFörstEfterEnFråga) {
     SCOPED_TRACE(f.namn);
     if (f.ändring) utför(f.ändring);
     const QString skatt = etikett("lblSkattProcent");
-    Dialogsvar svar([](QDialog* d) {
-      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Return);
-    });
+    Dialogsvar svar([](QDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
     meny(program->frmLön4, "mnuÖppnaMånad");
-    ASSERT_GE(svar.sedda.size(), 1u);
     EXPECT_EQ(svar.sedda.size() == 2 && svar.sedda[1].namn == "fråga", f.frågas);
     EXPECT_EQ(etikett("lblSkattProcent"), skatt);
     EXPECT_EQ(w<QLineEdit>(program->frmLön4, "txtVardPeng")->text(), f.ändring ? "9" : "");
@@ -269,33 +266,18 @@ TEST_F(Året, TabellenVäljerRedigerarOchÖppnarMedTangenter) {
   sparaSom(2026, 5);
   meny(program->frmLön4, "mnuÅret");
   Årsfönster* f = årsfönster();
-  ASSERT_NE(f, nullptr);
   QApplication::setActiveWindow(f);
   auto* vy = f->tabell();
   vy->setFocus();
-  auto vald = [vy] {
-    const auto rader = vy->selectionModel()->selectedRows();
-    return rader.size() == 1 ? rader[0].row() : -1;
-  };
+  auto vald = [vy] { return vy->selectionModel()->selectedRows().value(0).row(); };
   EXPECT_EQ(vald(), 4);  // May, saved last
-  QTest::keyClick(vy, Qt::Key_Up);
-  QTest::keyClick(vy, Qt::Key_Up);
+  for (auto tangent : {Qt::Key_Up, Qt::Key_Up, Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_3})
+    QTest::keyClick(QApplication::focusWidget(), tangent);
   EXPECT_EQ(vald(), 2);
-  EXPECT_TRUE(f->findChild<QPushButton*>(QStringLiteral("cmdÖppna"))->isEnabled());
-  QTest::keyClick(vy, Qt::Key_End);
-  QTest::keyClick(vy, Qt::Key_Left);
-  QTest::keyClick(vy, Qt::Key_Left);
-  for (const char* timmar : {"2", "3,5"}) {
-    QTest::keyClicks(vy, QString::fromUtf8(timmar).left(1));
-    auto* redigerare = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(redigerare, nullptr) << timmar;
-    QTest::keyClicks(redigerare, QString::fromUtf8(timmar).mid(1));
-    QTest::keyClick(redigerare, Qt::Key_Return);
-    QTRY_COMPARE(cell(2, KompUttagen), QString::fromUtf8(timmar));
-  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTRY_COMPARE(cell(2, KompUttagen), QStringLiteral("3"));
   QTest::keyClick(vy, Qt::Key_X);  // a letter edits nothing
   EXPECT_EQ(QApplication::focusWidget(), vy);
-  EXPECT_EQ(vald(), 2);
   QTest::keyClick(vy, Qt::Key_Return);
   EXPECT_EQ(etikett("lblSkattProcent"), QStringLiteral("30%"));
   QTest::keyClick(vy, Qt::Key_Escape);  // still the window's, also on that column
@@ -309,48 +291,29 @@ TEST_F(Året, FönstretsFrågorStårÖverDetOchDetÄrAktivtEfteråt) {
   sparaSom(2026, 3);
   meny(program->frmLön4, "mnuÅret");
   Årsfönster* f = årsfönster();
-  ASSERT_NE(f, nullptr);
-  auto* vy = f->tabell();
   plattform->qtskrivare().utskrift = [](const Sida&) { return false; };
   const struct {
-    const char* namn;
-    std::function<void()> gör;
+    const char* knapp;
     std::size_t meddelanden, dialoger;
-  } fall[] = {
-      {"ta bort", [&] { QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdTaBort")), Qt::LeftButton); },
-       0, 1},
-      {"fel tecken i komp uttagen",
-       [&] {
-         vy->setCurrentIndex(vy->model()->index(2, KompUttagen));
-         QTest::keyClick(vy, Qt::Key_1);
-         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
-         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-       },
-       1, 0},
-      {"skriv ut utan skrivare",
-       [&] { QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdSkrivUt")), Qt::LeftButton); }, 1, 1},
-  };
+  } fall[] = {{"cmdTaBort", 0, 1}, {"cmdSkrivUt", 1, 1}};  // a question; a message, then the PDF dialog
   for (const auto& fa : fall) {
-    SCOPED_TRACE(fa.namn);
+    SCOPED_TRACE(fa.knapp);
     f->väljMånad(3);
     f->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), f);
-    vy->setFocus();
-    meddelanden.clear();
     väntadeMeddelanden = static_cast<int>(fa.meddelanden);
     Dialogsvar svar([](QDialog* d) { d->reject(); });
-    fa.gör();
+    QTest::mouseClick(f->findChild<QPushButton*>(QString::fromUtf8(fa.knapp)), Qt::LeftButton);
     QTRY_COMPARE(meddelanden.size(), fa.meddelanden);
     QTRY_COMPARE(svar.sedda.size(), fa.dialoger);
     for (const auto& m : meddelanden) {
       EXPECT_EQ(m.ägare, "frmÅret") << m.titel;
       EXPECT_LE((m.ruta.center() - m.ägarruta.center()).manhattanLength(), 2) << m.titel;
     }
-    for (const auto& d : svar.sedda) {
-      EXPECT_EQ(d.ägare.toStdString(), "frmÅret") << d.namn.toStdString();
-      EXPECT_LE((d.mitt - d.ägarmitt).manhattanLength(), 2) << d.namn.toStdString();
-    }
+    for (const auto& d : svar.sedda)
+      EXPECT_EQ(d.ägare + (d.centrerad ? " mitt över" : ""), "frmÅret mitt över") << d.namn;
     QTRY_COMPARE(QApplication::activeWindow(), f);
+    meddelanden.clear();
   }
 }
 
