@@ -55,17 +55,14 @@ void Qtplattform::koppla(Program& p) {
 void Qtplattform::kör(const std::function<void()>& steg, QWidget* fönster) {
   if (slut_) return;
   // The outermost step says whose it is, for the dialogs of all inside it
-  // and for the PDF offer after it.
-  const QPointer<QWidget> förra = frågande_;
-  if (djup_ == 0) frågande_ = fönster;
-  struct Återställ {
-    QPointer<QWidget>& mål;
-    QPointer<QWidget> värde;
-    bool yttersta;
-    ~Återställ() {
-      if (yttersta) mål = värde;
+  // and for the PDF offer after it; once it is over, no window's.
+  struct Släpp {
+    QPointer<QWidget>* p;
+    ~Släpp() {
+      if (p) *p = nullptr;
     }
-  } återställ{frågande_, förra, djup_ == 0};
+  } släpp{djup_ == 0 ? &frågande_ : nullptr};
+  if (djup_ == 0) frågande_ = fönster;
   ++djup_;
   try {
     steg();
