@@ -4,7 +4,6 @@
 
 #include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
-#include "calc/ModulStatistik.h"
 #include "settings/ModulAvGrupp.h"
 #include "settings/ModulFack.h"
 #include "settings/ModulSjuklön.h"
@@ -30,8 +29,7 @@ struct Program::Delar {
         resultat(p),
         övertid(p),
         sjuk(p),
-        räkna(p),
-        statistik(p),
+        räkna(),
         arkiv(p),
         frmLön4(p),
         frmÄndraNivå(p),
@@ -49,7 +47,6 @@ struct Program::Delar {
   ModulÖvertid övertid;
   ModulSjuklön sjuk;
   ModulRäkna räkna;
-  ModulStatistik statistik;
   ModulArkiv arkiv;
   FrmLön4 frmLön4;
   FrmÄndraNivå frmÄndraNivå;
@@ -72,7 +69,6 @@ Program::Program(Plattform& plattform, std::filesystem::path mapp)
       övertid(delar_->övertid),
       sjuk(delar_->sjuk),
       räkna(delar_->räkna),
-      statistik(delar_->statistik),
       arkiv(delar_->arkiv),
       frmLön4(delar_->frmLön4),
       frmÄndraNivå(delar_->frmÄndraNivå),
