@@ -10,7 +10,8 @@
 #   RANDOM_MONTHS  how many random months to run (1000)
 #   SEED           the seed of the random months (20)
 # The builds and the runs are kept in $JAMFOR_MAPP (/tmp/lonvimra-jamfor-$USER);
-# the base build is reused while its commit stays the same.
+# the base build is reused while its commit stays the same. The random
+# months' runs are kept too when JAMFOR_BEHALL is set.
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -166,7 +167,7 @@ jämför() {  # name of the runs' folder, function that runs the set
       echo "jamfor_calc: stopping after 5 differences" >&2
       exit 1
     fi
-  elif [[ $namn == slump-* ]]; then
+  elif [[ $namn == slump-* && -z ${JAMFOR_BEHALL:-} ]]; then
     rm -rf "${arbete:?}/ut/$namn"
   fi
 }
@@ -373,9 +374,14 @@ dra_månad() {
     a[i]=${a[j]}
     a[j]=$t
   done
-  ((RANDOM % 6 == 0)) && a+=(mnuStatistik)
+  local allt=$((RANDOM % 4 == 0))
+  # The statistics window shows in the output only with every window's.
+  if ((RANDOM % 5 == 0)); then
+    a+=(mnuStatistik)
+    allt=1
+  fi
   ((RANDOM % 6 == 0)) && a+=(mnuSkrivUt)
-  ((RANDOM % 8 == 0)) && a=(--all "${a[@]}")
+  ((allt)) && a=(--all "${a[@]}")
   slump_atgarder=("${a[@]}")
   slump_arkiv=()
   if ((RANDOM % 8 == 0)); then

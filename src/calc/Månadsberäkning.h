@@ -44,7 +44,8 @@ struct Räkneinställningar {
 
 // A figure as its label shows it: the text, and the number that text reads
 // back as (rounded as shown), none for an empty label or "Välj skatt". Kronor
-// read back to the öre, hours to the seven digits shown.
+// read back to the öre, so that the number times 100, rounded, is the whole
+// öre shown; hours read back to the seven digits shown.
 struct Figur {
   std::string text;
   std::optional<double> tal;
