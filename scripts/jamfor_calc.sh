@@ -9,7 +9,7 @@
 #   BASE           a commit, e.g. main or 4fdb2f4
 #   RANDOM_MONTHS  how many random months to run (1000)
 #   SEED           the seed of the random months (20)
-# The builds and the runs are kept in $JAMFOR_MAPP (/tmp/lonvimra-jamfor-$USER);
+# The builds and the runs are kept in $JAMFOR_MAPP (/tmp/lonvimra-jamfor-…);
 # the base build is reused while its commit stays the same. The random
 # months' runs are kept too when JAMFOR_BEHALL is set.
 set -euo pipefail
@@ -22,7 +22,8 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 bas=$(git -C "$repo" rev-parse --verify "$1^{commit}")
 antal_slump=${2:-1000}
 fro=${3:-20}
-arbete=${JAMFOR_MAPP:-/tmp/lonvimra-jamfor-${USER:-$(id -u)}}
+# One folder per working tree, so that two trees can compare at once.
+arbete=${JAMFOR_MAPP:-/tmp/lonvimra-jamfor-$(id -u)-$(printf %s "$repo" | md5sum | cut -c1-8)}
 mkdir -p "$arbete"
 
 if command -v ccache >/dev/null; then
