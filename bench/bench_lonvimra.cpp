@@ -58,7 +58,7 @@ void RäknaUtLönAllaRutor(benchmark::State& state) {
   for (const auto& k : p.frmLön4.kontroller())
     if (k->slag() == Slag::Textruta && k->namn().rfind("txtÄndra", 0) != 0) k->sättText("1,5");
   for (auto _ : state) {
-    p.räkna.RäknaUtLön();
+    p.frmLön4.RäknaUtLön();
     benchmark::DoNotOptimize(p.frmLön4.k("lblNettoAllt").text());
   }
   std::filesystem::remove_all(mapp);

@@ -25,7 +25,7 @@ class Huvudfönster : public ProgramTest {
 
   void klicka(const char* namn) { p->frmLön4.klick(huvud(namn)); }
   std::string text(const char* namn) { return huvud(namn).text(); }
-  long körningar() const { return p->räkna.antalKörningar(); }
+  long körningar() const { return p->frmLön4.antalKörningar(); }
 };
 
 // --- Workplace, job level, seniority and result pay ---

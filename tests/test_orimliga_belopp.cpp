@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "testmiljö.h"
+#include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra::test {
 namespace {
@@ -103,10 +104,9 @@ TEST_F(ProgramTest, EnOrimligAndelsStapelStannarVidFönstretsKant) {
     r.AvGruppLön = f.av;
     r.AttTillägg = f.att;
     r.SkattProcent = 0;
-    r.FackProcentAvgift = 0;
     r.ResultatTillägg = 0;
-    r.ÖvertidBrutto = 0;
-    p->statistik.RäknaStatistik();
+    r.senaste = {};
+    p->frmStatistik.RäknaStatistik();
     EXPECT_EQ(s.k("LineAv").y2(), f.topp);
     EXPECT_EQ(s.k("LineAtt").y2(), f.fot);
     EXPECT_EQ(s.k("lblStaATT").text().front(), '-');

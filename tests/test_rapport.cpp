@@ -95,23 +95,27 @@ TEST_F(Rapport, BeloppenIDeTreFörstaRadernaUtanDecimalerOchMedKomma) {
   EXPECT_TRUE(t[2].ends_with("0,25")) << t[2];
 }
 
-TEST_F(Rapport, RadernaKopierarEtiketternasTexterSomDeStår) {
+TEST_F(Rapport, RadernaTarFigurernaSomFönstretVisarDem) {
   medTimfaktor(175);
   starta();
-  const std::pair<const char*, std::size_t> etiketter[] = {
-      {"lblGrundlönBrutto", 4}, {"lblGrundlönNetto", 5},        {"lblTimlön", 6},      {"lblFackavgift", 11},
-      {"lblVVK", 12},           {"lblSkattProcent", 15},        {"lblSkatt", 16},      {"lblÖvertidBrutto", 21},
-      {"lblÖvertidNetto", 22},  {"lblTimmarÖvertid", 23},       {"lblTimmarKomp", 24}, {"lblBruttoAllt", 29},
-      {"lblNettoAllt", 30},     {"lblSummaFörlustSjukdom", 31},
+  auto& m = p->räkna.senaste;
+  const std::pair<Figur*, std::size_t> figurer[] = {
+      {&m.grundinkomstBrutto, 4}, {&m.grundinkomstNetto, 5}, {&m.timlön, 6},
+      {&m.fackavgift, 11},        {&m.vvkAvgift, 12},        {&m.skatt, 16},
+      {&m.övertidBrutto, 21},     {&m.övertidNetto, 22},     {&m.timmarÖvertid, 23},
+      {&m.timmarKomp, 24},        {&m.bruttoAllt, 29},       {&m.nettoAllt, 30},
+      {&m.förlustSjukdom, 31},
   };
-  // Each label gets a text of its own, so a line reading the wrong label shows.
-  for (const auto& [namn, rad] : etiketter) huvud(namn).sättText("<" + std::string(namn) + ">");
+  // Each figure gets a text of its own, so a line reading the wrong one shows.
+  for (const auto& [figur, rad] : figurer) figur->text = "<" + std::to_string(rad) + ">";
+  huvud("lblSkattProcent").sättText("<15>");  // the tax spin control's own label
   auto t = texter(*p);
-  for (const auto& [namn, rad] : etiketter) EXPECT_TRUE(t[rad].ends_with("<" + std::string(namn) + ">")) << t[rad];
-  EXPECT_EQ(t[24], "Innarbetad komp.<lblTimmarKomp>");  // no space after the full stop
-  EXPECT_EQ(t[12], "Vuziv verkstadsklubbens fritidsförsäkring <lblVVK>");
+  for (const auto& [figur, rad] : figurer) EXPECT_TRUE(t[rad].ends_with(figur->text)) << t[rad];
+  EXPECT_TRUE(t[15].ends_with("<15>")) << t[15];
+  EXPECT_EQ(t[24], "Innarbetad komp.<24>");  // no space after the full stop
+  EXPECT_EQ(t[12], "Vuziv verkstadsklubbens fritidsförsäkring <12>");
   // A prompt in place of a figure is printed as it stands.
-  huvud("lblNettoAllt").sättText("Välj skatt");
+  m.nettoAllt.text = "Välj skatt";
   EXPECT_EQ(texter(*p)[30], "Nettolön med allt inräknat Välj skatt");
 }
 

@@ -52,7 +52,7 @@ TEST_F(ProgramTest, StartIEnTomMappListarÅttaOchFjortonTommaPoster) {
   // Nothing has been calculated yet.
   EXPECT_EQ(huvud("lblGrundlönBrutto").text(), "");
   EXPECT_EQ(huvud("lblSkattProcent").text(), "");
-  EXPECT_EQ(p->räkna.antalKörningar(), 0);
+  EXPECT_EQ(p->frmLön4.antalKörningar(), 0);
   for (const char* ruta : {"txtÄndraÖvMån", "txtÄndraÖvSönProd"}) EXPECT_EQ(huvud(ruta).text(), "0");
 }
 

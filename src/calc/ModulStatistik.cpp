@@ -1,102 +1,50 @@
 #include "calc/ModulStatistik.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "calc/ModulRäkna.h"
 #include "common/tal.h"
-#include "settings/ModulFack.h"
-#include "settings/modulResultatlön.h"
-#include "startup/Program.h"
-#include "ui/main/frmLön4.h"
-#include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra {
 
-namespace {
+Statistikandelar räknaAndelar(const Statistikunderlag& u, const Månadsresultat& senaste) {
+  Statistikandelar a;
+  const double av = u.AvGruppLön, att = u.AttTillägg, resultat = u.ResultatTillägg;
+  const double övertid = senaste.värden.ÖvertidBrutto;
+  const double skatt = u.SkattProcent, fack = senaste.värden.FackProcentAvgift;
 
-constexpr double Nollinje = 3840;       // y of every bar's foot
-constexpr double TwipsPerProcent = 36;  // 100 % reaches the "100%" tick at y = 240
-
-// Where a bar of this share ends. A share beyond reason (a damaged settings
-// file, a sum near zero) ends at the window's edge instead of somewhere
-// off the screen or beyond what a coordinate can hold.
-float stapelslut(double procent, double fönsterhöjd) {
-  if (std::isnan(procent)) return static_cast<float>(Nollinje);
-  return singel(std::clamp(Nollinje - procent * TwipsPerProcent, 0.0, fönsterhöjd));
-}
-
-}  // namespace
-
-void ModulStatistik::RäknaStatistik() {
-  struct Körning {
-    bool& flagga;
-    explicit Körning(bool& f) : flagga(f) { flagga = true; }
-    ~Körning() { flagga = false; }
-  } körning(körs_);
-
-  auto& r = p_.räkna;
-  auto& f = p_.frmStatistik;
-  const double av = r.AvGruppLön, att = r.AttTillägg, resultat = r.ResultatTillägg, övertid = r.ÖvertidBrutto;
-  const double skatt = r.SkattProcent, fack = r.FackProcentAvgift;
-
-  StatBrutto = singel(av + att + resultat + övertid);
+  a.brutto = singel(av + att + resultat + övertid);
 
   // The job-level salary counts whether or not a union fee is paid: a worker
   // outside the union still earns it.
-  const bool medAv = r.AvGruppLön != 0;
-  StatAvNetto = medAv ? singel(av - (av * skatt / 100 + av * fack / 100)) : 0.0f;
-  f.LineAv->sättSynlig(medAv);
+  a.avGrupp.stapel = u.AvGruppLön != 0;
+  if (a.avGrupp.stapel) a.avGrupp.kronor = singel(av - (av * skatt / 100 + av * fack / 100));
 
-  const bool medAtt = r.AttTillägg != 0;
-  StatAttNetto = medAtt ? singel(att - (att * skatt / 100 + att * fack / 100)) : 0.0f;
-  f.LineAtt->sättSynlig(medAtt);
+  a.att.stapel = u.AttTillägg != 0;
+  if (a.att.stapel) a.att.kronor = singel(att - (att * skatt / 100 + att * fack / 100));
 
   // The share is the settings amount, the gross above what the calculation
   // included; they differ only while the two are out of step.
-  const double belopp = p_.resultat.post.ResultatBelopp;
-  const bool medResultat = p_.resultat.post.ResultatBelopp != 0 && p_.frmLön4.chkResult->värde() != 0;
-  StatResultatNetto = medResultat ? singel(belopp - (belopp * skatt / 100 + belopp * fack / 100)) : 0.0f;
-  f.LineResult->sättSynlig(medResultat);
+  const double belopp = u.ResultatBelopp;
+  a.resultat.stapel = u.ResultatBelopp != 0 && u.resultatIkryssad;
+  if (a.resultat.stapel) a.resultat.kronor = singel(belopp - (belopp * skatt / 100 + belopp * fack / 100));
 
-  const bool medÖvertid = r.ÖvertidBrutto > 0;
-  StatÖvertidNetto = medÖvertid ? singel(övertid - övertid * (skatt + fack) / 100) : 0.0f;
-  f.LineÖvertid->sättSynlig(medÖvertid);
+  a.övertid.stapel = senaste.värden.ÖvertidBrutto > 0;
+  if (a.övertid.stapel) a.övertid.kronor = singel(övertid - övertid * (skatt + fack) / 100);
 
-  StatFack = p_.fack.post.FackProcent > 0 ? singel(fack * StatBrutto / 100) : 0.0f;
-  f.LineFack->sättSynlig(StatFack > 0);
+  if (u.FackProcent > 0) a.fack.kronor = singel(fack * a.brutto / 100);
+  a.fack.stapel = a.fack.kronor > 0;
 
-  // From the unrounded sum, not from StatBrutto.
-  StatSkatt = singel((av + att + resultat + övertid) * skatt / 100);
-  f.LineSkatt->sättSynlig(r.SkattProcent > 0);
+  // From the unrounded sum, not from the gross above.
+  a.skatt.kronor = singel((av + att + resultat + övertid) * skatt / 100);
+  a.skatt.stapel = u.SkattProcent > 0;
 
-  StatSumma = singel(static_cast<double>(StatSkatt) + StatFack + StatÖvertidNetto + StatResultatNetto + StatAttNetto +
-                     StatAvNetto);
+  a.summa = singel(static_cast<double>(a.skatt.kronor) + a.fack.kronor + a.övertid.kronor + a.resultat.kronor +
+                   a.att.kronor + a.avGrupp.kronor);
+  if (a.summa == 0) return a;
 
-  if (StatSumma == 0) {
-    p_.meddelande(Ikon::Ingen, Programtitel, "Räkna ut lönen i programmet innan du väljer Statistik");
-    return;
+  for (Andel* andel : {&a.skatt, &a.avGrupp, &a.att, &a.resultat, &a.övertid, &a.fack}) {
+    andel->procent = static_cast<double>(andel->kronor) / a.summa * 100;
+    andel->text = fastFormat(singel(andel->procent)) + "%";
   }
-
-  const struct {
-    float andel;
-    const Ruta& etikett;
-    const Ruta& stapel;
-  } andelar[] = {
-      {StatSkatt, f.lblStaSkatt, f.LineSkatt},
-      {StatAvNetto, f.lblStaAvgrupp, f.LineAv},
-      {StatAttNetto, f.lblStaATT, f.LineAtt},
-      {StatResultatNetto, f.lblStaResult, f.LineResult},
-      {StatÖvertidNetto, f.lblStaÖvertid, f.LineÖvertid},
-      {StatFack, f.lblStaFack, f.LineFack},
-  };
-  for (const auto& a : andelar) {
-    const double procent = static_cast<double>(a.andel) / StatSumma * 100;
-    a.etikett->sättText(fastFormat(singel(procent)) + "%");
-    a.stapel->sättY2(stapelslut(procent, f.dekl().höjd));
-  }
-
-  f.visa();
+  return a;
 }
 
 }  // namespace lönvimra

@@ -4,7 +4,6 @@
 
 #include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
-#include "calc/ModulStatistik.h"
 #include "settings/ModulAvGrupp.h"
 #include "settings/ModulFack.h"
 #include "settings/ModulSjuklön.h"
@@ -31,8 +30,7 @@ struct Program::Delar {
         resultat(p),
         övertid(p),
         sjuk(p),
-        räkna(p),
-        statistik(p),
+        räkna(),
         arkiv(p),
         tillstånd(p.fil(Programtillstånd::Filnamn)),
         frmLön4(p),
@@ -51,7 +49,6 @@ struct Program::Delar {
   ModulÖvertid övertid;
   ModulSjuklön sjuk;
   ModulRäkna räkna;
-  ModulStatistik statistik;
   ModulArkiv arkiv;
   Programtillstånd tillstånd;
   FrmLön4 frmLön4;
@@ -75,7 +72,6 @@ Program::Program(Plattform& plattform, std::filesystem::path mapp)
       övertid(delar_->övertid),
       sjuk(delar_->sjuk),
       räkna(delar_->räkna),
-      statistik(delar_->statistik),
       arkiv(delar_->arkiv),
       tillstånd(delar_->tillstånd),
       frmLön4(delar_->frmLön4),

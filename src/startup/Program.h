@@ -20,7 +20,6 @@ class ModulResultatlön;
 class ModulÖvertid;
 class ModulSjuklön;
 class ModulRäkna;
-class ModulStatistik;
 class ModulArkiv;
 class Programtillstånd;
 class FrmLön4;
@@ -64,9 +63,8 @@ class Program {
   ModulResultatlön& resultat;
   ModulÖvertid& övertid;
   ModulSjuklön& sjuk;
-  // The calculation and the statistics.
+  // The month the main window computes: its choices and its figures.
   ModulRäkna& räkna;
-  ModulStatistik& statistik;
   // The month archive; it opens its database only when used.
   ModulArkiv& arkiv;
   // What the program keeps between runs beside the settings (window places).

@@ -394,15 +394,15 @@ TEST_F(Hand, TheTaxControlAnswersPagesAndTheWheel) {
     SCOPED_TRACE(f.namn);
     utför("UpDownSkatt=" + std::to_string(f.från));
     skatt->setFocus();
-    const long före = program->räkna.antalKörningar();
+    const long före = program->frmLön4.antalKörningar();
     f.steg();
     EXPECT_EQ(program->frmLön4.k("UpDownSkatt").värde(), f.till);
     EXPECT_EQ(etikett("lblSkattProcent").toStdString(), std::to_string(f.till) + "%");
     EXPECT_EQ(program->räkna.SkattProcent, static_cast<float>(f.till));
     if (f.till == f.från) {
-      EXPECT_EQ(program->räkna.antalKörningar(), före);
+      EXPECT_EQ(program->frmLön4.antalKörningar(), före);
     } else {
-      EXPECT_GT(program->räkna.antalKörningar(), före);
+      EXPECT_GT(program->frmLön4.antalKörningar(), före);
     }
   }
   // With the focus it shows a mark; without it, none.

@@ -6,7 +6,6 @@
 
 #include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
-#include "calc/ModulStatistik.h"
 #include "common/postfil.h"
 #include "common/tal.h"
 #include "settings/ModulAvGrupp.h"
@@ -21,6 +20,7 @@
 #include "ui/editors/ÄndraFack.h"
 #include "ui/main/hjälp.h"
 #include "ui/main/rapport.h"
+#include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra {
 
@@ -71,7 +71,7 @@ FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()), övertidsrader(lö
   påÄndring("UpDownSkatt", [this](Kontroll&) { UpDownSkatt_Change(); });
   for (const char* ruta : Timrutor) {
     påÄndring(ruta, [this](Kontroll&) { timmar_Change(); });
-    påRedigeringKlar(ruta, [this](Kontroll& k) { program().räkna.redigeringKlar(k); });
+    påRedigeringKlar(ruta, [this](Kontroll& k) { omskrivningKlar(k); });
   }
   påKlick("cmdSparaÖvertid", [this](Kontroll&) { cmdSparaÖvertid_Click(); });
 
@@ -127,7 +127,7 @@ void FrmLön4::cboAV_Click() {
   auto& r = program().räkna;
   r.AvGruppLön = static_cast<float>(cbo.poster()[static_cast<std::size_t>(cbo.listIndex())].data);
   lblAv->sättText(fastFormat(r.AvGruppLön));
-  r.RäknaUtLön();
+  RäknaUtLön();
 }
 
 void FrmLön4::cboAtt_Click() {
@@ -139,27 +139,27 @@ void FrmLön4::cboAtt_Click() {
   auto& r = program().räkna;
   r.AttTillägg = static_cast<float>(cbo.poster()[static_cast<std::size_t>(cbo.listIndex())].data);
   förbiFel([&] { lblAtt->sättText(fastFormat(r.AttTillägg)); });
-  förbiFel([&] { r.RäknaUtLön(); });
+  förbiFel([&] { RäknaUtLön(); });
 }
 
 void FrmLön4::chkResult_Click() {
   auto& p = program();
   p.räkna.ResultatTillägg = chkResult->värde() != 0 ? p.resultat.post.ResultatBelopp : 0.0f;
   lblResult->sättText(fastFormat(p.räkna.ResultatTillägg));
-  p.räkna.RäknaUtLön();
+  RäknaUtLön();
 }
 
-void FrmLön4::chkFack_Click() { program().räkna.RäknaUtLön(); }
-void FrmLön4::chkVVK_Click() { program().räkna.RäknaUtLön(); }
+void FrmLön4::chkFack_Click() { RäknaUtLön(); }
+void FrmLön4::chkVVK_Click() { RäknaUtLön(); }
 
 void FrmLön4::UpDownSkatt_Change() {
   const int procent = UpDownSkatt->värde();
   lblSkattProcent->sättText(heltal(procent) + "%");
   program().räkna.SkattProcent = static_cast<float>(procent);
-  program().räkna.RäknaUtLön();
+  RäknaUtLön();
 }
 
-void FrmLön4::timmar_Change() { program().räkna.RäknaUtLön(); }
+void FrmLön4::timmar_Change() { RäknaUtLön(); }
 
 // The rates take effect from the next input; saving them recalculates nothing.
 void FrmLön4::cmdSparaÖvertid_Click() {
@@ -191,7 +191,7 @@ bool FrmLön4::Escape() { return false; }
 void FrmLön4::mnuStatistik_Click() {
   auto& p = program();
   if (p.räkna.AvGruppLön > 0) {
-    p.statistik.RäknaStatistik();
+    p.frmStatistik.RäknaStatistik();
   } else {
     p.meddelande(Ikon::Utrop, "Går ej att välja statistik", "Räkna ut lönen innan du väljer statistik");
   }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <vector>
 
+#include "calc/Månadsberäkning.h"
 #include "ui/formulär.h"
 
 namespace lönvimra {
@@ -35,6 +37,14 @@ class FrmLön4 : public Formulär {
   void mnuAvsluta_Click();
 
   bool Escape() override;
+
+  // The month's calculation, run by every input: reads the choices and the
+  // boxes, computes every figure and shows it. Putting a qualifying-day or
+  // sick-day box back in the general format changes the box, and its change
+  // runs the calculation once more, inside this run, before this one goes on.
+  void RäknaUtLön();
+  // Runs started so far, nested ones included.
+  long antalKörningar() const { return antalKörningar_; }
 
   // The controls the calculation, the settings modules and the report reach.
   Rutgrupp optPlats{*this, "optPlats"};
@@ -75,6 +85,15 @@ class FrmLön4 : public Formulär {
 
  protected:
   void Form_QueryUnload() override;  // closing the main window ends the program
+
+ private:
+  Månadsindata indata() const;
+  void skrivOm(const Ruta& ruta);
+  void omskrivningKlar(Kontroll& ruta);
+  void visaResultat(const Månadsresultat& r);
+
+  long antalKörningar_ = 0;
+  std::set<const Kontroll*> väntarOmskrivning_;
 };
 
 }  // namespace lönvimra

@@ -17,7 +17,7 @@ const std::string Streck(56, '-');
 std::array<Rapportrad, Rapportrader> rapportRader(Program& p) {
   auto& f = p.frmLön4;
   auto& r = p.räkna;
-  auto text = [](const Ruta& ruta) { return ruta->text(); };
+  const Månadsresultat& m = r.senaste;
 
   // With no entry chosen the combo shows its prompt, which is no supplement's
   // name; the line then names nothing.
@@ -30,36 +30,36 @@ std::array<Rapportrad, Rapportrader> rapportRader(Program& p) {
   return {{
       {"AV-grupp " + allmäntFormat(r.AvGruppLön)},
       {"Anställningstidstillägg " + attPost + ", " + allmäntFormat(r.AttTillägg)},
-      {text(f.chkResult) + allmäntFormat(r.ResultatTillägg)},
+      {f.chkResult->text() + allmäntFormat(r.ResultatTillägg)},
       tom,
-      {"Grundinkomst brutto " + text(f.lblGrundlönBrutto)},
-      {"Grundinkomst netto " + text(f.lblGrundlönNetto)},
-      {"Timlön " + text(f.lblTimlön)},
+      {"Grundinkomst brutto " + m.grundinkomstBrutto.text},
+      {"Grundinkomst netto " + m.grundinkomstNetto.text},
+      {"Timlön " + m.timlön.text},
       tom,
       {Streck},
       {"Utgiftsposter"},
       tom,
-      {"Fackföreningsavgift " + text(f.lblFackavgift)},
-      {"Vuziv verkstadsklubbens fritidsförsäkring " + text(f.lblVVK)},
+      {"Fackföreningsavgift " + m.fackavgift.text},
+      {"Vuziv verkstadsklubbens fritidsförsäkring " + m.vvkAvgift.text},
       tom,
       {"Skatt "},
-      {"Procent " + text(f.lblSkattProcent)},
-      {"Betald skatt " + text(f.lblSkatt)},
+      {"Procent " + f.lblSkattProcent->text()},
+      {"Betald skatt " + m.skatt.text},
       tom,
       {Streck},
       {"Övertid"},
       tom,
-      {"Övertidslön (brutto) " + text(f.lblÖvertidBrutto)},
-      {"Övertidslön (netto) " + text(f.lblÖvertidNetto)},
-      {"Timmar övertid " + text(f.lblTimmarÖvertid)},
-      {"Innarbetad komp." + text(f.lblTimmarKomp)},
+      {"Övertidslön (brutto) " + m.övertidBrutto.text},
+      {"Övertidslön (netto) " + m.övertidNetto.text},
+      {"Timmar övertid " + m.timmarÖvertid.text},
+      {"Innarbetad komp." + m.timmarKomp.text},
       tom,
       {Streck},
       {"Summering "},
       tom,
-      {"Bruttolön med allt inräknat " + text(f.lblBruttoAllt)},
-      {"Nettolön med allt inräknat " + text(f.lblNettoAllt)},
-      {"Förlust sjukdom netto " + text(f.lblSummaFörlustSjukdom)},
+      {"Bruttolön med allt inräknat " + m.bruttoAllt.text},
+      {"Nettolön med allt inräknat " + m.nettoAllt.text},
+      {"Förlust sjukdom netto " + m.förlustSjukdom.text},
   }};
 }
 

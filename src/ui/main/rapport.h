@@ -15,7 +15,8 @@ struct Rapportrad {
 
 inline constexpr std::size_t Rapportrader = 32;
 
-// The report's lines from what the main window shows now; computes nothing.
+// The report's lines: the choices and the figures of the main window's last
+// run, as the window shows them now; computes nothing.
 std::array<Rapportrad, Rapportrader> rapportRader(Program& p);
 
 // Prints the report on the platform's printer (menu "Skriv ut...").

@@ -1,11 +1,30 @@
 #include "ui/statistics/frmStatistik.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "calc/ModulRäkna.h"
 #include "calc/ModulStatistik.h"
+#include "common/tal.h"
+#include "settings/ModulFack.h"
+#include "settings/modulResultatlön.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
 namespace {
+
+constexpr double Nollinje = 3840;       // y of every bar's foot
+constexpr double TwipsPerProcent = 36;  // 100 % reaches the "100%" tick at y = 240
+
+// Where a bar of this share ends. A share beyond reason (a damaged settings
+// file, a sum near zero) ends at the window's edge instead of somewhere
+// off the screen or beyond what a coordinate can hold.
+float stapelslut(double procent, double fönsterhöjd) {
+  if (std::isnan(procent)) return static_cast<float>(Nollinje);
+  return singel(std::clamp(Nollinje - procent * TwipsPerProcent, 0.0, fönsterhöjd));
+}
 
 constexpr std::uint32_t Röd = 0xFF0000, Gul = 0xFFFF00, Grön = 0x00FF00, Blå = 0x0000FF, Orange = 0xFF8000,
                         Magenta = 0xFF00FF;
@@ -81,10 +100,44 @@ FrmStatistik::FrmStatistik(Program& p) : Formulär(p, deklaration()) {
 void FrmStatistik::Form_Load() {
   // A run that touches the window loads it; that run goes on by itself, and
   // a second one would only repeat it (and its message).
-  if (!program().statistik.körs()) program().statistik.RäknaStatistik();
+  if (!körs_) RäknaStatistik();
 }
 
-void FrmStatistik::cmdUppdatera_Click() { program().statistik.RäknaStatistik(); }
+void FrmStatistik::cmdUppdatera_Click() { RäknaStatistik(); }
+
+void FrmStatistik::RäknaStatistik() {
+  struct Körning {
+    bool& flagga;
+    explicit Körning(bool& f) : flagga(f) { flagga = true; }
+    ~Körning() { flagga = false; }
+  } körning(körs_);
+
+  auto& p = program();
+  const auto& r = p.räkna;
+  const Statistikandelar a =
+      räknaAndelar({r.AvGruppLön, r.AttTillägg, r.ResultatTillägg, r.SkattProcent, p.fack.post.FackProcent,
+                    p.resultat.post.ResultatBelopp, p.frmLön4.chkResult->värde() != 0},
+                   r.senaste);
+  const struct {
+    const Andel& andel;
+    const Ruta& etikett;
+    const Ruta& stapel;
+  } andelar[] = {
+      {a.skatt, lblStaSkatt, LineSkatt},      {a.avGrupp, lblStaAvgrupp, LineAv},      {a.att, lblStaATT, LineAtt},
+      {a.resultat, lblStaResult, LineResult}, {a.övertid, lblStaÖvertid, LineÖvertid}, {a.fack, lblStaFack, LineFack},
+  };
+  for (const auto& x : andelar) x.stapel->sättSynlig(x.andel.stapel);
+
+  if (a.summa == 0) {
+    p.meddelande(Ikon::Ingen, Programtitel, "Räkna ut lönen i programmet innan du väljer Statistik");
+    return;
+  }
+  for (const auto& x : andelar) {
+    x.etikett->sättText(x.andel.text);
+    x.stapel->sättY2(stapelslut(x.andel.procent, dekl().höjd));
+  }
+  visa();
+}
 
 void FrmStatistik::cmdStäng_Click() { laddaUr(); }
 

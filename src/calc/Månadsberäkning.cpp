@@ -1,0 +1,179 @@
+#include "calc/Månadsberäkning.h"
+
+#include "common/tal.h"
+
+namespace lönvimra {
+
+namespace {
+
+const Figur VäljSkatt{"Välj skatt", std::nullopt};
+const Figur Tom{};
+
+Figur visad(std::string text) {
+  auto tal = tillDubbel(text);
+  return {std::move(text), tal};
+}
+Figur fast(float värde) { return visad(fastFormat(värde)); }
+Figur allmänt(float värde) { return visad(allmäntFormat(värde)); }
+
+// A box holds a number only when its text converts to single precision; a
+// number beyond the single range counts as no number, so an absurd entry
+// contributes nothing instead of an infinity.
+std::optional<float> talI(const std::string& text) { return tillSingel(text); }
+
+// The twelve rows, in the order of Månadsindata::rutor. Production comp time
+// on ordinary weekdays is priced with the ordinary weekday supplement, as the
+// agreement has it.
+struct Prissättning {
+  bool pengar;  // money, else comp time
+  float ÖvertidPost::*tillägg;
+};
+constexpr std::array<Prissättning, AntalÖvertidsrader> Prissättningar = {{
+    {true, &ÖvertidPost::ÖvMån},
+    {false, &ÖvertidPost::ÖvMån},
+    {true, &ÖvertidPost::ÖvFria},
+    {false, &ÖvertidPost::ÖvFria},
+    {true, &ÖvertidPost::ÖvSön},
+    {false, &ÖvertidPost::ÖvSön},
+    {true, &ÖvertidPost::ÖvMånProd},
+    {false, &ÖvertidPost::ÖvMån},
+    {true, &ÖvertidPost::ÖvFriaProd},
+    {false, &ÖvertidPost::ÖvFriaProd},
+    {true, &ÖvertidPost::ÖvSönProd},
+    {false, &ÖvertidPost::ÖvSönProd},
+}};
+
+class Beräkning {
+ public:
+  Beräkning(const Månadsindata& in, const Räkneinställningar& s) : in_(in), s_(s) {}
+
+  Månadsresultat operator()() {
+    grundinkomst();
+    sjukförlust();
+    övertid();
+    utgifterOchSummor();
+    return std::move(r_);
+  }
+
+ private:
+  void grundinkomst() {
+    const double timfaktor = s_.fack.Timfaktor;
+    v_.GrundlönBrutto = singel((static_cast<double>(in_.AvGruppLön) + in_.AttTillägg) + in_.ResultatTillägg);
+    r_.grundinkomstBrutto = fast(v_.GrundlönBrutto);
+
+    // The hourly wage is the quotient as the fixed format rounds it, so the
+    // sick-pay losses rest on the same öre the worker sees.
+    v_.Timlön = tillSingel(fastFormat(singel(v_.GrundlönBrutto / timfaktor))).value_or(0.0f);
+    r_.timlön = allmänt(v_.Timlön);
+
+    const double g = v_.GrundlönBrutto;
+    r_.grundinkomstNetto = in_.SkattProcent > 0 ? fast(singel(g - in_.SkattProcent * g / 100)) : VäljSkatt;
+  }
+
+  void sjukförlust() {
+    const double g = v_.GrundlönBrutto;
+    const double timfaktor = s_.fack.Timfaktor;
+    const double heldag = s_.sjuk.TimmarHeldag;
+    const double timlön = v_.Timlön;
+    const auto& rutor = in_.rutor;
+
+    if (auto h = talI(rutor[Månadsindata::HemTidigare]); h && *h > 0)
+      v_.FörlustHemTidigare = singel(g / timfaktor * *h);
+
+    // One qualifying day costs one day's pay however many are entered.
+    if (auto d = talI(rutor[Månadsindata::Karens]); d && *d > 0) v_.FörlustKarens = singel(heldag * timlön);
+
+    if (auto d = talI(rutor[Månadsindata::SjukHemma]); d && *d > 0)
+      v_.FörlustSjukHemma = singel(*d * (heldag * timlön * s_.sjuk.ProcentSjuklön / 100));
+
+    if (auto d = talI(rutor[Månadsindata::VårdaBarn]); d && *d > 0)
+      v_.FörlustVårdaBarn = singel((heldag * timlön * s_.sjuk.ProcentVårdBarn / 100) * *d);
+
+    r_.förlustSjukdom = fast(singel(
+        ((static_cast<double>(v_.FörlustHemTidigare) + v_.FörlustKarens) + v_.FörlustSjukHemma) + v_.FörlustVårdaBarn));
+  }
+
+  void övertid() {
+    double timmar = 0, komptimmar = 0, summa = 0;
+    for (std::size_t i = 0; i < AntalÖvertidsrader; ++i) {
+      const auto& pris = Prissättningar[i];
+      auto h = talI(in_.rutor[i]);
+      // Negative hours earn nothing but still count in the hour totals.
+      if (h) {
+        timmar += *h;
+        if (!pris.pengar) komptimmar += *h;
+      }
+      float& belopp = v_.övertidsbelopp[i];
+      if (h && *h > 0) {
+        const double tillägg = s_.övertid.*pris.tillägg;
+        // Money is paid on the exact hourly quotient, not the rounded wage.
+        const double perTimme =
+            pris.pengar ? v_.GrundlönBrutto / static_cast<double>(s_.fack.Timfaktor) + tillägg : tillägg;
+        belopp = singel(*h * perTimme);
+        r_.övertid[i] = {fast(singel(perTimme)), fast(belopp)};
+      }
+      summa += belopp;
+    }
+
+    v_.ÖvertidBrutto = singel(summa);
+    r_.övertidBrutto = fast(v_.ÖvertidBrutto);
+    const double ö = v_.ÖvertidBrutto;
+    r_.övertidNetto = in_.SkattProcent > 0 ? fast(singel(ö - in_.SkattProcent * ö / 100)) : VäljSkatt;
+    r_.timmarÖvertid = allmänt(singel(timmar));
+    r_.timmarKomp = allmänt(singel(komptimmar));
+  }
+
+  void utgifterOchSummor() {
+    const float fackProcent = s_.fack.FackProcent;
+    const float vvkAvgift = s_.fack.VVKAvgift;
+    // The loss as the worker sees it, to the öre.
+    const double förlust = r_.förlustSjukdom.tal.value_or(0.0);
+    const double bas = (static_cast<double>(v_.GrundlönBrutto) + v_.ÖvertidBrutto) - förlust;
+
+    if (in_.fack) {
+      if (fackProcent > 0 && v_.GrundlönBrutto > 0) {
+        r_.fackavgift = fast(singel(bas * fackProcent / 100));
+        v_.FackProcentAvgift = fackProcent;
+      } else {
+        r_.fackavgift = Tom;
+      }
+      v_.FackProcentSumma = fackProcent;
+    }
+
+    r_.vvkAvgift = in_.vvk && vvkAvgift > 0 ? fast(vvkAvgift) : visad("0");
+    const double vvk = r_.vvkAvgift.tal.value_or(0.0);
+
+    r_.bruttoAllt = fast(singel(bas - bas * v_.FackProcentSumma / 100 - vvk));
+
+    if (in_.SkattProcent > 0) {
+      // The net total has always formed its base in single precision; the
+      // öre it shows depend on that.
+      const float summa = singel(static_cast<double>(v_.GrundlönBrutto) + v_.ÖvertidBrutto);
+      const double basS = singel(summa - förlust);
+      const double procent = static_cast<double>(in_.SkattProcent) + v_.FackProcentSumma;
+      r_.nettoAllt = fast(singel(basS - basS * procent / 100 - vvk));
+    } else {
+      r_.nettoAllt = VäljSkatt;
+    }
+
+    r_.skatt = fast(singel(bas * in_.SkattProcent / 100));
+  }
+
+  const Månadsindata& in_;
+  const Räkneinställningar& s_;
+  Månadsresultat r_;
+  Månadsresultat::Värden& v_ = r_.värden;
+};
+
+}  // namespace
+
+Månadsresultat beräknaMånad(const Månadsindata& in, const Räkneinställningar& inställningar) {
+  return Beräkning(in, inställningar)();
+}
+
+std::optional<std::string> dagtext(std::string_view text) {
+  if (auto v = tillSingel(text)) return allmäntFormat(*v);
+  return std::nullopt;
+}
+
+}  // namespace lönvimra

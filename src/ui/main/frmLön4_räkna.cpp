@@ -1,0 +1,98 @@
+// The main window's run of the month's calculation: its choices and boxes
+// in, every figure out into its labels.
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "calc/ModulRäkna.h"
+#include "settings/ModulFack.h"
+#include "settings/ModulSjuklön.h"
+#include "settings/ModulÖvertid.h"
+#include "startup/Program.h"
+#include "ui/editors/ÄndraFack.h"
+#include "ui/main/frmLön4.h"
+
+namespace lönvimra {
+
+static_assert(FrmLön4::Övertidsstammar.size() == AntalÖvertidsrader);
+static_assert(std::tuple_size_v<std::invoke_result_t<decltype(&FrmLön4::timrutor), const FrmLön4&>> ==
+                  std::tuple_size_v<decltype(Månadsindata::rutor)>,
+              "every hour and day box of the window enters the calculation");
+
+void FrmLön4::RäknaUtLön() {
+  ++antalKörningar_;
+  auto& p = program();
+
+  if (p.fack.post.Timfaktor == 0) {
+    p.ÄndraFack.visa();
+    p.ÄndraFack.sättFokus(*p.ÄndraFack.txtTimfaktor);
+    p.meddelande(Ikon::Kritisk, "Viktigt värde saknas",
+                 "Viktigt värde saknas! Skriv ett värde under rubriken Beräkning av månadslön.");
+    dölj();
+    return;
+  }
+
+  skrivOm(txtKarens);
+  skrivOm(txtSjukHemma);
+  p.räkna.senaste = beräknaMånad(indata(), {p.fack.post, p.övertid.post, p.sjuk.post});
+  visaResultat(p.räkna.senaste);
+}
+
+Månadsindata FrmLön4::indata() const {
+  const auto& r = program().räkna;
+  Månadsindata in;
+  in.AvGruppLön = r.AvGruppLön;
+  in.AttTillägg = r.AttTillägg;
+  in.ResultatTillägg = r.ResultatTillägg;
+  in.SkattProcent = r.SkattProcent;
+  in.fack = chkFack->värde() != 0;
+  in.vvk = chkVVK->värde() != 0;
+  const auto rutor = timrutor();
+  for (std::size_t i = 0; i < rutor.size(); ++i) in.rutor[i] = (*rutor[i])->text();
+  return in;
+}
+
+// Puts a day box's number back in the general format. A real change runs the
+// whole calculation again from the box's change event, with the rewritten
+// text. While the user is still typing in the box, its text stays as typed
+// ("0," on the way to "0,5" must not become "0"), and the rewrite waits until
+// the edit is finished.
+void FrmLön4::skrivOm(const Ruta& ruta) {
+  auto& box = *ruta;
+  väntarOmskrivning_.erase(&box);
+  auto text = dagtext(box.text());
+  if (!text) return;
+  if (box.redigeras()) {
+    väntarOmskrivning_.insert(&box);
+    return;
+  }
+  box.sättText(std::move(*text));
+}
+
+void FrmLön4::omskrivningKlar(Kontroll& box) {
+  if (!väntarOmskrivning_.erase(&box)) return;
+  if (auto text = dagtext(box.text())) box.sättText(std::move(*text));
+}
+
+void FrmLön4::visaResultat(const Månadsresultat& r) {
+  auto visa = [](const Ruta& ruta, const Figur& figur) { ruta->sättText(figur.text); };
+  visa(lblGrundlönBrutto, r.grundinkomstBrutto);
+  visa(lblTimlön, r.timlön);
+  visa(lblGrundlönNetto, r.grundinkomstNetto);
+  visa(lblSummaFörlustSjukdom, r.förlustSjukdom);
+  for (std::size_t i = 0; i < övertidsrader.size(); ++i) {
+    visa(övertidsrader[i].perTimme, r.övertid[i].perTimme);
+    visa(övertidsrader[i].perMånad, r.övertid[i].perMånad);
+  }
+  visa(lblÖvertidBrutto, r.övertidBrutto);
+  visa(lblÖvertidNetto, r.övertidNetto);
+  visa(lblTimmarÖvertid, r.timmarÖvertid);
+  visa(lblTimmarKomp, r.timmarKomp);
+  visa(lblFackavgift, r.fackavgift);
+  visa(lblVVK, r.vvkAvgift);
+  visa(lblBruttoAllt, r.bruttoAllt);
+  visa(lblNettoAllt, r.nettoAllt);
+  visa(lblSkatt, r.skatt);
+}
+
+}  // namespace lönvimra
