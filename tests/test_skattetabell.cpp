@@ -125,6 +125,8 @@ TEST(Skattetabell, VägradeFiler) {
       {"två öppna rader", fast([](Rader& r) { r[2837].replace(12, 7, 7, ' '); }), 2838,
        "en öppen rad som inte är sista"},
       {"tabell 43", fast([](Rader& r) { r[7965].replace(3, 2, "43"); }), 7966, "tabell 43 finns inte"},
+      {"skatt över inkomsten", fast([](Rader& r) { r[1].replace(19, 5, " 2500"); }), 2,
+       "2500 kr, mer än inkomsten 2001"},
       {"procent över 100", fast([](Rader& r) { r[7965].replace(19, 5, "  101"); }), 7966, "101 procent, över 100"},
       {"fel år",
        [] {

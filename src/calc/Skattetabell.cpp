@@ -81,6 +81,9 @@ std::string visbar(std::string_view t, std::size_t högst = std::string::npos) {
   return ut;
 }
 
+// A field or name of the file quoted in a message, cut short.
+std::string citat(std::string_view v) { return "\"" + visbar(v, 24) + "\""; }
+
 std::string_view trimmad(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
   while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
@@ -202,7 +205,7 @@ std::vector<Rå> läsCsv(std::string_view text) {
   for (auto namn : dela(alla[i])) {
     int f = fältFörNamn(namn);
     if (f >= 0 && std::find(kolumner.begin(), kolumner.end(), f) != kolumner.end())
-      fel(huvud, "rubriken har kolumnen \"" + std::string(namn) + "\" två gånger");
+      fel(huvud, "rubriken har kolumnen " + citat(namn) + " två gånger");
     kolumner.push_back(f);
   }
   for (int f = 0; f < Kolumn7; ++f)
@@ -295,12 +298,12 @@ class Jsonläsare {
         if (i_ >= t_.size() || t_[i_] != '"') fel("ett fältnamn ska stå inom citattecken");
         std::string namn = sträng();
         blanka();
-        if (!tar(':')) fel("\":\" saknas efter \"" + namn + "\"");
+        if (!tar(':')) fel("\":\" saknas efter " + citat(namn));
         blanka();
         std::string värde = skalär();
         int f = fältFörNamn(namn);
         if (f >= 0) {
-          if (rå.finns[f]) fel("posten har fältet \"" + namn + "\" två gånger");
+          if (rå.finns[f]) fel("posten har fältet " + citat(namn) + " två gånger");
           rå.fält[f] = std::move(värde);
           rå.finns[f] = true;
         }
@@ -426,9 +429,9 @@ std::int32_t heltal(const Rå& rå, int f) {
   if (v.empty()) fel(rå, std::string(Fältnamn[f]) + " saknas");
   std::int64_t värde = 0;
   for (char c : v) {
-    if (c < '0' || c > '9') fel(rå, std::string(Fältnamn[f]) + " är inget heltal: \"" + v + "\"");
+    if (c < '0' || c > '9') fel(rå, std::string(Fältnamn[f]) + " är inget heltal: " + citat(v));
     värde = värde * 10 + (c - '0');
-    if (värde > 999'999'999) fel(rå, std::string(Fältnamn[f]) + " är för stort: \"" + v + "\"");
+    if (värde > 999'999'999) fel(rå, std::string(Fältnamn[f]) + " är för stort: " + citat(v));
   }
   return static_cast<std::int32_t>(värde);
 }
@@ -449,7 +452,7 @@ Post tolka(const Rå& rå, int år, bool årIFilen) {
   } else if (slag == "30%") {
     p.r.procent = true;
   } else {
-    fel(rå, "Antal dgr är \"" + slag + "\", inte 30B eller 30%");
+    fel(rå, "Antal dgr är " + citat(slag) + ", inte 30B eller 30%");
   }
   p.tabell = heltal(rå, Tabell);
   if (p.tabell < FörstaSkattetabell || p.tabell > SistaSkattetabell)
@@ -461,6 +464,9 @@ Post tolka(const Rå& rå, int år, bool årIFilen) {
     p.r.kolumn[k] = heltal(rå, Kolumn1 + k);
     if (p.r.procent && p.r.kolumn[k] > 100)
       fel(rå, "Kolumn " + tal(k + 1) + " är " + tal(p.r.kolumn[k]) + " procent, över 100");
+    // No tax is more than the income it is taken from.
+    if (!p.r.procent && p.r.kolumn[k] > p.r.från)
+      fel(rå, "Kolumn " + tal(k + 1) + " är " + tal(p.r.kolumn[k]) + " kr, mer än inkomsten " + tal(p.r.från) + " kr");
   }
   // A seventh column the open data carry: empty or a number, unused.
   if (!rå.fält[Kolumn7].empty()) heltal(rå, Kolumn7);
