@@ -111,10 +111,13 @@ constexpr const char* Fältnamn[AntalFält] = {"År",       "Antal dgr", "Tabell
                                              "Kolumn 6", "Kolumn 7"};
 
 int fältFörNamn(std::string_view namn) {
-  const std::string n = namnnyckel(namn);
-  for (int f = 0; f < AntalFält; ++f)
-    if (n == namnnyckel(Fältnamn[f])) return f;
-  return -1;
+  static const auto nycklar = [] {
+    std::array<std::string, AntalFält> n;
+    for (int f = 0; f < AntalFält; ++f) n[f] = namnnyckel(Fältnamn[f]);
+    return n;
+  }();
+  auto p = std::find(nycklar.begin(), nycklar.end(), namnnyckel(namn));
+  return p == nycklar.end() ? -1 : static_cast<int>(p - nycklar.begin());
 }
 
 struct Rå {
