@@ -284,7 +284,7 @@ int main(int argc, char** argv) {
   }
 
   std::vector<double> ps, bs, pe, be, pm, bm;
-  for (int n = 0; n < 11; ++n) {
+  for (int n = 0; n < 21; ++n) {
     const Barn p = startaSjälv(argv[0], {"program", mapp.string()});
     const Barn b = startaSjälv(argv[0], {"bare-window", mapp.string()});
     ps.push_back(p.visad);
