@@ -215,7 +215,9 @@ int main(int argc, char** argv) {
   const std::string roll = argc > 1 ? argv[1] : "";
 
   // The children: argv[2] is the settings folder, the last argument the
-  // descriptor to answer on.
+  // descriptor to answer on. A child that waits for nothing it will get (a
+  // message box no one answers) is ended and fails the run.
+  if (roll == "bare-window" || roll == "program" || roll == "open") ::alarm(30);
   if (roll == "bare-window" && argc == 4) {
     QApplication app(argc, argv);
     QMainWindow fönster;
