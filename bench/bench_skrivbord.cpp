@@ -3,7 +3,8 @@
 // a start to the main window shown against a bare window started the same
 // way, and the first opening of each of the other windows. Prints a table;
 // the ratios are the figures that matter, since the machine's own speed
-// cancels out of them.
+// cancels out of them. `lonvimra_bench_gui steps [STARTS]` prints instead
+// what each step of a start takes, beside the bare window's.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,9 +93,10 @@ void svara(const char* fd, const std::string& text) {
 }
 
 struct Barn {
-  double visad = 0;  // ms from the fork to the child's first word
-  double slut = 0;   // ms from the fork to its end
-  double mib = 0;    // its peak resident set
+  Klocka::time_point start;  // the fork
+  double visad = 0;          // ms from the fork to the child's first word
+  double slut = 0;           // ms from the fork to its end
+  double mib = 0;            // its peak resident set
   std::string svar;
 };
 
@@ -117,6 +120,7 @@ Barn startaSjälv(const char* jag, std::vector<std::string> arg) {
   }
   ::close(rör[1]);
   Barn b;
+  b.start = start;
   char buf[64];
   ssize_t n = ::read(rör[0], buf, sizeof buf);
   b.visad = ms(start);
@@ -205,6 +209,53 @@ std::filesystem::path mappMedLönOchÅr() {
   return mapp;
 }
 
+// A start in steps, for the breakdown in bench/README.md: each child
+// notes the clock after each step of its main(), the parent takes the
+// median of each step over alternated starts.
+class Steg {
+ public:
+  void märk(const char* namn) {
+    text_ += namn;
+    text_ += '\t' + std::to_string(Klocka::now().time_since_epoch().count()) + '\n';
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+int stegvis(const char* jag, int starter) {
+  const auto mapp = mappMedTimfaktor();
+  std::vector<std::string> namn;  // in the program's order
+  std::map<std::string, std::vector<double>> tider[2];
+  for (int n = 0; n < starter; ++n)
+    for (int vem = 0; vem < 2; ++vem) {
+      const Barn b = startaSjälv(jag, {vem == 0 ? "program-steps" : "bare-steps", mapp.string()});
+      auto förra = b.start;
+      std::size_t från = 0;
+      for (std::size_t slut; (slut = b.svar.find('\n', från)) != std::string::npos; från = slut + 1) {
+        const std::string rad = b.svar.substr(från, slut - från);
+        const std::string steg = rad.substr(0, rad.find('\t'));
+        const Klocka::time_point när{Klocka::duration{std::stoll(rad.substr(rad.find('\t') + 1))}};
+        tider[vem][steg].push_back(std::chrono::duration<double, std::milli>(när - förra).count());
+        förra = när;
+        if (vem == 0 && n == 0) namn.push_back(steg);
+      }
+      tider[vem]["to the window shown"].push_back(std::chrono::duration<double, std::milli>(förra - b.start).count());
+    }
+  std::filesystem::remove_all(mapp);
+  namn.push_back("to the window shown");
+  std::printf("%-34s %12s %12s\n", "ms, from the fork", "lonvimra", "bare Qt");
+  for (const auto& steg : namn) {
+    std::printf("%-34s %12.2f", steg.c_str(), median(tider[0][steg]));
+    if (tider[1].count(steg))
+      std::printf(" %12.2f\n", median(tider[1][steg]));
+    else
+      std::printf(" %12s\n", "-");
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,7 +268,8 @@ int main(int argc, char** argv) {
   // The children: argv[2] is the settings folder, the last argument the
   // descriptor to answer on. A child that waits for nothing it will get (a
   // message box no one answers) is ended and fails the run.
-  if (roll == "bare-window" || roll == "program" || roll == "open") ::alarm(30);
+  if (roll == "bare-window" || roll == "program" || roll == "open" || roll == "program-steps" || roll == "bare-steps")
+    ::alarm(30);
   if (roll == "bare-window" && argc == 4) {
     QApplication app(argc, argv);
     QMainWindow fönster;
@@ -232,6 +284,45 @@ int main(int argc, char** argv) {
       svara(argv[3], "1");
       return 0;
     });
+  if (roll == "bare-steps" && argc == 4) {
+    Steg steg;
+    steg.märk("main()");
+    QApplication app(argc, argv);
+    steg.märk("QApplication");
+    QMainWindow fönster;
+    fönster.setCentralWidget(new QLabel(QStringLiteral("Lön Vimra 4")));
+    fönster.show();
+    steg.märk("window built and shown");
+    väntaTillsVisat(fönster);
+    steg.märk("first paint");
+    svara(argv[3], steg.text());
+    return 0;
+  }
+  if (roll == "program-steps" && argc == 4) {  // somProgrammet, a step at a time
+    Steg steg;
+    steg.märk("main()");
+    QApplication app(argc, argv);
+    steg.märk("QApplication");
+    QApplication::setApplicationName(QStringLiteral("lonvimra"));
+    tillämpaUtseende();
+    talaSvenska();
+    steg.märk("style and catalogue");
+    Qtplattform plattform;
+    Program program(plattform, argv[2]);
+    plattform.koppla(program);
+    steg.märk("core: Program");
+    plattform.kör([&] { program.frmLön4.ladda(); });
+    steg.märk("core: start-up sequence");
+    plattform.kör([&] { program.frmLön4.visa(); });
+    steg.märk("window built and shown");
+    Fönster* huvud = plattform.fönster(program.frmLön4);
+    if (!huvud) return 2;
+    väntaTillsVisat(*huvud);
+    steg.märk("first paint");
+    svara(argv[3], steg.text());
+    return 0;
+  }
+  if (roll == "steps") return stegvis(argv[0], argc > 2 ? std::max(1, std::atoi(argv[2])) : 61);
   if (roll == "open" && argc == 5)
     return somProgrammet(argc, argv, argv[2], [&](Qtplattform& plattform, Program& p) {
       const std::string namn = argv[3];
