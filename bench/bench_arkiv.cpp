@@ -4,15 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
+#include "arkiv/ModulArkiv.h"
 #include "arkiv/Årstabell.h"
 #include "benchmiljö.h"
 #include "qt/Arkivdialoger.h"
 #include "qt/Qtplattform.h"
 #include "settings/ModulFack.h"
 #include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 
 using namespace lönvimra;
 
@@ -27,11 +30,12 @@ std::filesystem::path trettioÅr() {
   Tyst tyst;
   Program p(tyst, mapp);
   p.starta();
-  p.frmLön4.k("UpDownSkatt").sättVärde(30);
-  p.frmLön4.k("txtVardKomp").sättText("4");
+  auto& rader = p.frmLön4.övertidsrader;  // txtVardPeng, txtVardKomp, ...
+  p.frmLön4.UpDownSkatt->sättVärde(30);
+  rader[1].timmar->sättText("4");
   for (int år = 1997; år < 2027; ++år)
     for (int m = 1; m <= 12; ++m) {
-      p.frmLön4.k("txtVardPeng").sättText(std::to_string(m));
+      rader[0].timmar->sättText(std::to_string(m));
       p.arkiv.sparaMånad({år, m});
       p.arkiv.arkiv().sättKompUttag({år, m}, 1.5);
     }
@@ -55,14 +59,14 @@ void Årstabellen(benchmark::State& state) {
 }
 BENCHMARK(Årstabellen)->Unit(benchmark::kMillisecond);
 
-// The whole window, from the menu item to its first paint.
+// The whole window, from the menu item's handler to its first paint.
 void ÖppnaÅret(benchmark::State& state) {
   Qtplattform plattform;
   Program p(plattform, trettioÅr());
   plattform.koppla(p);
   plattform.kör([&] { p.starta(); });
   for (auto _ : state) {
-    p.frmLön4.klick(p.frmLön4.k("mnuÅret"));
+    plattform.kör([&] { p.arkiv.mnuÅret_Click(); });
     auto* f = plattform.arkivdialoger().årsfönster();
     f->grab();  // paints it
     state.PauseTiming();
@@ -78,6 +82,10 @@ BENCHMARK(ÖppnaÅret)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform's chatter would bury the table.
+  qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+    if (typ >= QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+  });
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -22,7 +22,7 @@ void Start(benchmark::State& state) {
   for (auto _ : state) {
     Program p(tyst, mapp);
     p.starta();
-    benchmark::DoNotOptimize(p.frmLön4.k("cboAV").poster().size());
+    benchmark::DoNotOptimize(p.frmLön4.cboAV->poster().size());
   }
   std::filesystem::remove_all(mapp);
 }
@@ -33,13 +33,13 @@ void Tangenttryckning(benchmark::State& state) {
   Tyst tyst;
   Program p(tyst, mapp);
   p.starta();
-  p.frmLön4.k("chkFack").sättVärde(1);
-  p.frmLön4.k("UpDownSkatt").sättVärde(30);
-  auto& ruta = p.frmLön4.k("txtVardPeng");
+  p.frmLön4.chkFack->sättVärde(1);
+  p.frmLön4.UpDownSkatt->sättVärde(30);
+  auto& ruta = *p.frmLön4.övertidsrader.front().timmar;  // txtVardPeng
   int i = 0;
   for (auto _ : state) {
     ruta.sättText(i++ % 2 ? "1,5" : "2");
-    benchmark::DoNotOptimize(p.frmLön4.k("lblNettoAllt").text());
+    benchmark::DoNotOptimize(p.frmLön4.lblNettoAllt->text());
   }
   std::filesystem::remove_all(mapp);
 }
@@ -52,14 +52,14 @@ void RäknaUtLönAllaRutor(benchmark::State& state) {
   Tyst tyst;
   Program p(tyst, mapp);
   p.starta();
-  p.frmLön4.k("chkFack").sättVärde(1);
-  p.frmLön4.k("chkVVK").sättVärde(1);
-  p.frmLön4.k("UpDownSkatt").sättVärde(30);
+  p.frmLön4.chkFack->sättVärde(1);
+  p.frmLön4.chkVVK->sättVärde(1);
+  p.frmLön4.UpDownSkatt->sättVärde(30);
   for (const auto& k : p.frmLön4.kontroller())
     if (k->slag() == Slag::Textruta && k->namn().rfind("txtÄndra", 0) != 0) k->sättText("1,5");
   for (auto _ : state) {
     p.frmLön4.RäknaUtLön();
-    benchmark::DoNotOptimize(p.frmLön4.k("lblNettoAllt").text());
+    benchmark::DoNotOptimize(p.frmLön4.lblNettoAllt->text());
   }
   std::filesystem::remove_all(mapp);
 }

@@ -10,6 +10,7 @@
 #include "qt/Qtplattform.h"
 #include "qt/Skärmläsarnamn.h"
 #include "qt/Tangentbord.h"
+#include "sida/Sidritning.h"
 #include "startup/Program.h"
 #include "ui/formulär.h"
 
@@ -57,7 +58,9 @@ void Fönster::bygg() {
     if (d.slag != Slag::Linje) w->setGeometry(px(d.x), px(d.y), px(d.b), px(d.h));
     if (!d.tips.empty()) w->setToolTip(qs(d.tips));
     if (!d.teckensnitt.namn.empty()) {
-      QFont f(qs(d.teckensnitt.namn));
+      // The twin by name: asked for a Windows font it does not have, Qt
+      // would have fontconfig sort every installed font to find the same.
+      QFont f(tillgängligFamilj(d.teckensnitt.namn));
       f.setPointSizeF(d.teckensnitt.storlek);
       f.setBold(d.teckensnitt.fet);
       w->setFont(f);

@@ -31,8 +31,12 @@ bool Qtskrivare::avsluta() {
 }
 
 Qtplattform::Qtplattform() {
-  // The core keeps where the focus is, to decide where it goes next.
-  fokusbyte_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* nu) {
+  // The core keeps where the focus is, to decide where it goes next. A
+  // program that runs without widgets (a plain QCoreApplication) has no
+  // focus to follow.
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!app) return;
+  fokusbyte_ = QObject::connect(app, &QApplication::focusChanged, [this](QWidget*, QWidget* nu) {
     if (nu && !slut_)
       if (auto* f = dynamic_cast<Fönster*>(nu->window())) f->fokusFick(nu);
   });

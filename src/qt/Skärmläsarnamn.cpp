@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "qt/Bindning.h"
 #include "ui/formulär.h"
@@ -30,25 +31,32 @@ bool sammaPlats(const KontrollDekl& a, const KontrollDekl& b) { return a.behåll
 // its tooltip; a value label keeps its shown text as its name and is
 // described by the caption beside it and the heading above it.
 void namnGeFörSkärmläsare(const Formulär& form, const std::function<QWidget*(const Kontroll&)>& widget) {
-  auto bredvid = [&form](const KontrollDekl& d) -> const Kontroll* {
+  // The captions are picked out once, not again for every control they
+  // might name: the window is built while the user waits for it.
+  std::vector<const Kontroll*> rubriker, överskrifter;
+  for (const auto& kp : form.kontroller()) {
+    if (ärCaption(*kp) && harBokstav(kp->text())) rubriker.push_back(kp.get());
+    if (kp->slag() == Slag::Etikett && !kp->dekl().kant && !kp->dekl().text.empty()) överskrifter.push_back(kp.get());
+  }
+  auto bredvid = [&rubriker](const KontrollDekl& d) -> const Kontroll* {
     const Kontroll* bäst = nullptr;
-    for (const auto& kp : form.kontroller()) {
-      const auto& a = kp->dekl();
-      if (!ärCaption(*kp) || !harBokstav(kp->text()) || !sammaPlats(a, d) || &a == &d) continue;
+    for (const Kontroll* k : rubriker) {
+      const auto& a = k->dekl();
+      if (!sammaPlats(a, d) || &a == &d) continue;
       // On the same row: the middle of one lies within the other's height.
       const int mittA = a.y + a.h / 2, mittD = d.y + d.h / 2;
       const bool sammaRad = (mittD >= a.y && mittD < a.y + a.h) || (mittA >= d.y && mittA < d.y + d.h);
-      if (sammaRad && a.x + a.b <= d.x + 30 && (!bäst || a.x > bäst->dekl().x)) bäst = kp.get();
+      if (sammaRad && a.x + a.b <= d.x + 30 && (!bäst || a.x > bäst->dekl().x)) bäst = k;
     }
     return bäst;
   };
-  auto ovanför = [&form](const KontrollDekl& d) -> const Kontroll* {
+  auto ovanför = [&överskrifter](const KontrollDekl& d) -> const Kontroll* {
     const Kontroll* bäst = nullptr;
-    for (const auto& kp : form.kontroller()) {
-      const auto& a = kp->dekl();
-      if (kp->slag() != Slag::Etikett || a.kant || a.text.empty() || !sammaPlats(a, d)) continue;
+    for (const Kontroll* k : överskrifter) {
+      const auto& a = k->dekl();
+      if (!sammaPlats(a, d)) continue;
       const bool sammaKolumn = a.x < d.x + d.b && d.x < a.x + a.b;
-      if (sammaKolumn && a.y + a.h <= d.y + 30 && (!bäst || a.y > bäst->dekl().y)) bäst = kp.get();
+      if (sammaKolumn && a.y + a.h <= d.y + 30 && (!bäst || a.y > bäst->dekl().y)) bäst = k;
     }
     return bäst;
   };

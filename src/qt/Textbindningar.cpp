@@ -40,7 +40,11 @@ class Textrutebindning : public Bindning {
 class Kombirutebindning : public Bindning {
  public:
   Kombirutebindning(Kontroll& k, QWidget* i, const Bindningsstöd& stöd) : c_(new QComboBox(i)) {
-    c_->setEditable(true);
+    // The line edit setEditable would make; given this way, the drop-down
+    // list is built when it first opens instead of with the window.
+    auto* rad = new QLineEdit(c_);
+    rad->setPalette(c_->palette());
+    c_->setLineEdit(rad);
     c_->setInsertPolicy(QComboBox::NoInsert);
     c_->setCompleter(nullptr);
     c_->setMaxVisibleItems(14);

@@ -24,16 +24,21 @@ constexpr Tvilling Tvillingar[] = {
 
 }  // namespace
 
-QFont sidteckensnitt(const std::string& namn, double punkter) {
+QString tillgängligFamilj(const std::string& namn) {
   QString familj = QString::fromStdString(namn);
   // fontconfig would alias the Windows name on its own, but only where its
-  // alias rules are installed; choosing the twin here makes the page the
+  // alias rules are installed; choosing the twin here makes the text the
   // same on every machine that has it.
   if (!QFontDatabase::families().contains(familj, Qt::CaseInsensitive))
     for (const auto& t : Tvillingar)
       if (familj.compare(QLatin1String(t.windows), Qt::CaseInsensitive) == 0 &&
           QFontDatabase::families().contains(QLatin1String(t.liberation)))
         familj = QLatin1String(t.liberation);
+  return familj;
+}
+
+QFont sidteckensnitt(const std::string& namn, double punkter) {
+  const QString familj = tillgängligFamilj(namn);
   QFont f(familj);
   f.setPointSizeF(punkter);
   if (familj.contains(QLatin1String("Courier"), Qt::CaseInsensitive) ||

@@ -12,9 +12,13 @@ class QPagedPaintDevice;
 
 namespace lönvimra {
 
-// The font a page names, as this machine has it: a Windows font that is
-// missing is replaced by its metric-compatible Liberation twin, so that the
-// lines keep their widths and columns.
+// The family a font name is drawn with on this machine: a Windows font that
+// is missing is replaced by its metric-compatible Liberation twin, so that
+// the text keeps its widths; any other name stays as it is.
+QString tillgängligFamilj(const std::string& namn);
+
+// The font a page names, as this machine has it (tillgängligFamilj), so
+// that the lines keep their widths and columns.
 QFont sidteckensnitt(const std::string& namn, double punkter);
 
 // Draws the page with the painter's origin as the top-left corner of the

@@ -7,9 +7,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 
 #include "gui_fixtur.h"
 #include "ui/editors/frmSjuk.h"
@@ -193,6 +195,34 @@ TEST_F(Fönsterfixtur, ClosingAnEditorByItsTitleBarHidesOnlyIt) {
   // It opens again from its menu.
   meny(program->frmLön4, "mnuAtt");
   EXPECT_TRUE(fönster(program->ÄndraATT)->isVisible());
+}
+
+// The program's style draws a tall frame a band at a time, which must leave
+// every pixel where Fusion itself puts it.
+TEST(Ramar, DrawnPixelForPixelAsFusionDrawsThem) {
+  struct Fall {
+    const char* vad;
+    bool flikar;  // a tab control, else a group box
+    int höjd;
+  } fall[] = {{"low group box", false, 60},  {"group box", false, 230},  {"tall group box", false, 700},
+              {"low tab control", true, 40}, {"tab control", true, 285}, {"tall tab control", true, 700}};
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.vad);
+    std::unique_ptr<QWidget> w;
+    if (f.flikar) {
+      auto* t = new QTabWidget;
+      t->addTab(new QWidget, QStringLiteral("Övertid"));
+      t->addTab(new QWidget, QStringLiteral("Produktionsövertid"));
+      w.reset(t);
+    } else {
+      w = std::make_unique<QGroupBox>(QStringLiteral("Grund inkomst"));
+    }
+    w->resize(360, f.höjd);
+    const QImage vår = w->grab().toImage();
+    w->setStyle(fusion.get());
+    EXPECT_EQ(w->grab().toImage(), vår);
+  }
 }
 
 // When start-up cannot read a settings file, its message comes first and
