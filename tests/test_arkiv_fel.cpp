@@ -61,7 +61,7 @@ const Obrukbart Obrukbara[] = {
      [](ArkivTest&, const std::filesystem::path& f) {
        sql(f, "CREATE TABLE recept (namn TEXT); INSERT INTO recept VALUES ('bullar');");
      },
-     "skadat"},
+     "inte ett månadsarkiv från Lön Vimra"},
     {"NyareVersion",
      [](ArkivTest&, const std::filesystem::path& f) {
        arkivMedTreMånader(f);

@@ -191,10 +191,12 @@ std::vector<std::uint8_t> läsPost(const fs::path& fil, std::size_t position, st
   return post;
 }
 
-void sparaFil(const fs::path& fil, const std::vector<std::uint8_t>& innehåll) {
+void sparaFil(const fs::path& fil, const std::vector<std::uint8_t>& innehåll, bool helaSökvägen) {
   // The user knows the file by the name in the settings folder, also when
   // it is a link to somewhere else.
-  auto fel = [&](int e) { throw Sparfel(fil.filename().string() + ": " + systemtext(e)); };
+  auto fel = [&](int e) {
+    throw Sparfel((helaSökvägen ? fil.string() : fil.filename().string()) + ": " + systemtext(e));
+  };
   Filmål mål;
   if (int e = säkertMål(fil, mål)) fel(e);
   const std::string namn = mål.väg.filename().string();
