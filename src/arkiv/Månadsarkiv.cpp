@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -232,6 +233,14 @@ constexpr int Längdgräns = 2'000'000;
 // months takes, about a second.
 constexpr long Steggräns = 100'000;
 
+constexpr const char* Storleksgräns = "filen skulle bli större än programmet får skriva";
+
+// The limit on the size of a file the program writes (ulimit -f).
+rlim_t storleksgräns() {
+  struct rlimit gräns;
+  return ::getrlimit(RLIMIT_FSIZE, &gräns) == 0 ? gräns.rlim_cur : RLIM_INFINITY;
+}
+
 // "file:" and the path with every byte but the plainest escaped.
 std::string uri(const std::string& väg) {
   std::string ut = "file:";
@@ -259,6 +268,18 @@ struct Avslut {
 // A read-only folder keeps SQLite from making the shared-memory file an
 // archive in WAL mode needs.
 struct WalISkrivskyddadMapp {};
+
+// Another program may have switched the archive to WAL mode, which the
+// file's header tells (its bytes 18 and 19 are 2).
+bool walLäge(const std::string& väg) {
+  const int fd = ::open(väg.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  unsigned char huvud[20] = {};
+  const bool wal =
+      ::pread(fd, huvud, sizeof huvud, 0) == static_cast<ssize_t>(sizeof huvud) && huvud[18] == 2 && huvud[19] == 2;
+  ::close(fd);
+  return wal;
+}
 
 // One use of the archive: opened, checked, used and closed within one call,
 // so that no lock is held between the worker's actions.
@@ -316,6 +337,7 @@ class Anslutning {
     UtanStoppsignal utanStoppsignal;
     kör("BEGIN IMMEDIATE");
     try {
+      inomStorleksgränsen();
       // Looked at under the lock: another copy may have made the tables
       // since the file was opened.
       granska();
@@ -429,6 +451,15 @@ class Anslutning {
       (void)::lchown(väg_.c_str(), mapp.st_uid, mapp.st_gid);
   }
 
+  // SQLite can roll a failed write back only where it may write: a file
+  // already as large as the limit on the size of the files the program
+  // writes would be left half-written with its journal beside it.
+  void inomStorleksgränsen() const {
+    struct stat st;
+    if (::stat(väg_.c_str(), &st) == 0 && static_cast<rlim_t>(st.st_size) >= storleksgräns())
+      kanInteSkrivas(std::string(Storleksgräns) + ": " + systemtext(EFBIG));
+  }
+
   void läsTransaktion() {
     kör("BEGIN");
     granska();
@@ -477,7 +508,9 @@ class Anslutning {
   [[noreturn]] void fel_(int rc) const {
     const std::string namn = fil_.string();
     const int sys = db_ ? sqlite3_system_errno(db_.get()) : 0;
-    if (!skriva_ && !oföränderlig_ && (rc == SQLITE_READONLY_DIRECTORY || rc == SQLITE_READONLY_CANTINIT))
+    if (!skriva_ && !oföränderlig_ && vägrad.empty() &&
+        (rc == SQLITE_READONLY_DIRECTORY || rc == SQLITE_READONLY_CANTINIT || (rc & 0xff) == SQLITE_CANTOPEN) &&
+        walLäge(väg_))
       throw WalISkrivskyddadMapp{};
     switch (rc & 0xff) {
       case SQLITE_TOOBIG:
@@ -496,18 +529,26 @@ class Anslutning {
         break;
       default: break;
     }
+    // A write that meets the limit on file size fails whole (EFBIG, which
+    // SQLite may not keep) or short, which SQLite takes for a full disk.
+    const bool överGränsen =
+        sys == EFBIG || (((rc & 0xff) == SQLITE_FULL || rc == SQLITE_IOERR_WRITE) && storleksgräns() != RLIM_INFINITY);
     std::string orsak;
-    switch (sys == EFBIG ? SQLITE_FULL : rc & 0xff) {
+    switch (överGränsen ? SQLITE_FULL : rc & 0xff) {
       case SQLITE_READONLY: orsak = "filen eller mappen är skrivskyddad"; break;
       case SQLITE_FULL:
-        orsak = sys == EFBIG ? "filen skulle bli större än programmet får skriva" : "disken är full";
+        orsak = överGränsen ? std::string(Storleksgräns) + ": " + systemtext(EFBIG) : "disken är full";
         break;
       case SQLITE_CANTOPEN: orsak = "filen kan inte öppnas eller skapas i mappen"; break;
       default: orsak = sqlite3_errstr(rc); break;
     }
-    if (sys != 0) orsak += ": " + systemtext(sys);
+    if (sys != 0 && !överGränsen) orsak += ": " + systemtext(sys);
     if (!skriva_) throw Arkivfel("Månadsarkivet " + namn + " kan inte läsas (" + orsak + "). Filen har lämnats orörd.");
-    throw Arkivfel("Månadsarkivet " + namn + " kan inte skapas eller skrivas (" + orsak +
+    kanInteSkrivas(orsak);
+  }
+
+  [[noreturn]] void kanInteSkrivas(const std::string& orsak) const {
+    throw Arkivfel("Månadsarkivet " + fil_.string() + " kan inte skapas eller skrivas (" + orsak +
                    "). Resten av programmet fungerar som vanligt.");
   }
 
