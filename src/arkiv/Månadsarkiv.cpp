@@ -448,7 +448,7 @@ class Anslutning {
     struct stat mapp;
     const auto namn = std::filesystem::path(väg_).parent_path();
     if (::geteuid() == 0 && ::stat(namn.empty() ? "." : namn.c_str(), &mapp) == 0 && mapp.st_uid != 0)
-      (void)::lchown(väg_.c_str(), mapp.st_uid, mapp.st_gid);
+      (void)!::lchown(väg_.c_str(), mapp.st_uid, mapp.st_gid);
   }
 
   // SQLite can roll a failed write back only where it may write: a file

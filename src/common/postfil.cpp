@@ -112,7 +112,7 @@ int försökSpara(int mapp, const std::string& namn, const std::vector<std::uint
     // A user may not give a file away, so a failure here is no failure.
     struct stat ny;
     if (::fstat(f.fd, &ny) == 0 && (ny.st_uid != gammal->st_uid || ny.st_gid != gammal->st_gid))
-      (void)::fchown(f.fd, gammal->st_uid, gammal->st_gid);
+      (void)!::fchown(f.fd, gammal->st_uid, gammal->st_gid);
     if (::fchmod(f.fd, gammal->st_mode & 07777) != 0) return misslyckas(errno);
   }
   if (!skrivUtanStoppsignal(f.fd, innehåll.data(), innehåll.size())) return misslyckas(errno);
