@@ -516,9 +516,18 @@ class Anslutning {
       case SQLITE_TOOBIG:
         if (arkiv_) arkiv_->skadadMånad(månad_);
         skadad();
+      // The program's own statements fail on a file only when its header
+      // or schema is beyond what SQLite can read.
+      case SQLITE_ERROR:
       case SQLITE_CORRUPT:
       case SQLITE_NOTADB:
       case SQLITE_INTERRUPT: skadad();
+      // A header that forbids writing, in a file and folder that allow it.
+      case SQLITE_READONLY:
+        if (rc == SQLITE_READONLY && ::access(väg_.c_str(), W_OK) == 0 &&
+            ::access(std::filesystem::path(väg_).parent_path().c_str(), W_OK) == 0)
+          skadad();
+        break;
       case SQLITE_BUSY:
       case SQLITE_LOCKED:
         throw Arkivfel("Månadsarkivet " + namn +
