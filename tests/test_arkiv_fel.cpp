@@ -1,6 +1,7 @@
 // The month archive when things go wrong: killed in the middle of saves,
 // damaged, locked, from a newer version, or where it cannot be written. The
 // file is never deleted or overwritten, and the rest of the program goes on.
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -42,7 +43,15 @@ struct Obrukbart {
   const char* namn;
   void (*lägg)(ArkivTest&, const std::filesystem::path&);
   const char* iTexten;
+  bool annanAnvändare = false;  // the file belongs to Obehörig
 };
+
+// Another user's file beside the worker's archive, in a folder shared as /tmp is.
+void hosAnnan(const std::filesystem::path& fil) {
+  ::chmod(fil.parent_path().c_str(), 01777);
+  ::chmod(fil.c_str(), 0666);
+  ASSERT_EQ(::chown(fil.c_str(), Obehörig, Obehörig), 0);
+}
 
 void arkivMedTreMånader(const std::filesystem::path& fil) {
   Månadsarkiv a(fil);
@@ -81,6 +90,50 @@ const Obrukbart Obrukbara[] = {
     {"LankTillEnhet",
      [](ArkivTest&, const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/null", f); },
      "kan inte öppnas ("},
+    {"AnnansJournal",
+     [](ArkivTest&, const std::filesystem::path& f) {
+       arkivMedTreMånader(f);
+       skrivFil(f.string() + "-journal", läsFil(f));
+       hosAnnan(f.string() + "-journal");
+     },
+     "Manader.db-journal tillhör en annan användare", true},
+    {"AnnansArkiv",
+     [](ArkivTest&, const std::filesystem::path& f) {
+       arkivMedTreMånader(f);
+       hosAnnan(f);
+     },
+     "Manader.db tillhör en annan användare", true},
+    {"FifoSomJournal",
+     [](ArkivTest&, const std::filesystem::path& f) {
+       arkivMedTreMånader(f);
+       ASSERT_EQ(::mkfifo((f.string() + "-journal").c_str(), 0600), 0);
+     },
+     "Manader.db-journal är ingen vanlig fil"},
+    {"Utlosare",
+     [](ArkivTest&, const std::filesystem::path& f) {
+       arkivMedTreMånader(f);
+       sql(f, "CREATE TRIGGER t AFTER INSERT ON manader BEGIN INSERT INTO komp_uttag VALUES (2026, 1, 999); END;");
+     },
+     "inte ett månadsarkiv från Lön Vimra"},
+    {"RekursivVy",
+     [](ArkivTest&, const std::filesystem::path& f) {
+       arkivMedTreMånader(f);
+       sql(f,
+           "ALTER TABLE manader RENAME TO m; CREATE VIEW manader AS WITH RECURSIVE r(x) AS "
+           "(SELECT 1 UNION ALL SELECT x + 1 FROM r) SELECT * FROM r;");
+     },
+     "inte ett månadsarkiv från Lön Vimra"},
+    {"FrammandeKolumner",
+     [](ArkivTest&, const std::filesystem::path& f) {
+       sql(f, "CREATE TABLE manader (ar, manad, namn TEXT); PRAGMA user_version = 1;");
+     },
+     "inte ett månadsarkiv från Lön Vimra"},
+    {"NegativVersion",
+     [](ArkivTest&, const std::filesystem::path& f) {
+       arkivMedTreMånader(f);
+       sql(f, "PRAGMA user_version = -5");
+     },
+     "inte ett månadsarkiv från Lön Vimra"},
 };
 
 void PrintTo(const Obrukbart& f, std::ostream* ut) { *ut << f.namn; }
@@ -89,8 +142,10 @@ class ObrukbartArkiv : public ArkivTest, public ::testing::WithParamInterface<Ob
 
 TEST_P(ObrukbartArkiv, GerSittMeddelandeRörInteFilenOchProgrammetFortsätter) {
   const auto& fall = GetParam();
+  if (fall.annanAnvändare && !ärRoot()) GTEST_SKIP() << "only root can give a file to another user";
   fall.lägg(*this, arkivfil());
   const auto före = läsFil(arkivfil());
+  const auto namn = namnI(mapp);
   starta();
   gör(Steg);
 
@@ -128,15 +183,93 @@ TEST_P(ObrukbartArkiv, GerSittMeddelandeRörInteFilenOchProgrammetFortsätter) {
     EXPECT_NE(k.fel.find(arkivfil().string()), std::string::npos) << k.fel;
   }
   EXPECT_EQ(läsFil(arkivfil()), före);
-  EXPECT_EQ(namnI(mapp), [] {
-    auto n = sexFiler();
-    n.insert(Arkivfilnamn);
-    return n;
-  }());
+  EXPECT_EQ(namnI(mapp), namn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fel, ObrukbartArkiv, ::testing::ValuesIn(Obrukbara),
                          [](const auto& info) { return std::string(info.param.namn); });
+
+// An emptied primary-key index, which quick_check lets pass: a save would
+// add a second row for the month.
+TEST_F(ArkivTest, EttArkivSomIntegritetskontrollenUnderkännerSkrivsInteI) {
+  arkivMedTreMånader(arkivfil());
+  sqlite3* db = nullptr;
+  sqlite3_stmt* s = nullptr;
+  ASSERT_EQ(sqlite3_open(arkivfil().c_str(), &db), SQLITE_OK);
+  sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_manader_1'", -1, &s,
+                     nullptr);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  const auto sida = static_cast<std::size_t>(sqlite3_column_int(s, 0) - 1) * 4096;
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  auto bytes = läsFil(arkivfil());
+  const std::uint8_t tomtLöv[] = {0x0A, 0, 0, 0, 0, 0x10, 0, 0};  // a leaf of an index with no cells
+  std::copy(std::begin(tomtLöv), std::end(tomtLöv), bytes.begin() + static_cast<std::ptrdiff_t>(sida));
+  skrivFil(arkivfil(), bytes);
+  ASSERT_NE(integritet(arkivfil()), "ok");
+
+  const auto k = kalk({"--dir", mapp.string(), "--save-month", "2026-03"});
+  EXPECT_EQ(k.status, 1);
+  EXPECT_NE(k.fel.find(arkivfil().string() + " är skadat"), std::string::npos) << k.fel;
+  EXPECT_EQ(läsFil(arkivfil()), bytes);
+}
+
+// An archive another program switched to WAL mode, in a folder the worker
+// may not write in: read as it is, or, with changes in the WAL file that
+// cannot be read without writing in the folder, refused with the reason.
+TEST_F(ArkivTest, EttArkivIWalLägeISkrivskyddadMappLäsesEllerSägerVarför) {
+  for (bool walFil : {false, true}) {
+    läggNedAlltIgen(mapp);
+    arkivMedTreMånader(arkivfil());
+    sql(arkivfil(), "PRAGMA journal_mode = WAL");
+    if (walFil) skrivFil(arkivfil().string() + "-wal", std::vector<std::uint8_t>(100, 1));
+    const auto före = läsFil(arkivfil());
+    överlåt(mapp);
+    ::chmod(mapp.c_str(), 0555);
+    const auto utfall = iBarnprocess([&] {
+      try {
+        return std::to_string(Månadsarkiv(arkivfil()).läsÅr(2026).månader.size());
+      } catch (const Arkivfel& fel) {
+        return std::string(fel.what());
+      }
+    });
+    ::chmod(mapp.c_str(), 0755);
+    EXPECT_EQ(utfall.ut, walFil ? "Månadsarkivet " + arkivfil().string() +
+                                      " har ställts om till WAL-läge av ett annat program, och dess ändringar i " +
+                                      arkivfil().string() +
+                                      "-wal kan inte läsas eftersom mappen är skrivskyddad. Filen har lämnats orörd."
+                                : "3");
+    EXPECT_EQ(läsFil(arkivfil()), före);
+  }
+}
+
+// A copy that reads while another makes the archive sees it empty or whole,
+// never the version of one moment and the tables of the next.
+TEST_F(ArkivTest, EnLäsningMedanArkivetSkapasSerDetTomtEllerHelt) {
+  Sparadmånad s;
+  s.månad = {2026, 1};
+  auto fil = [&](int i) { return mapp / std::to_string(i) / Arkivfilnamn; };
+  const auto barn = startaBarn(
+      [&] {
+        for (int i = 0; i < 100; ++i) {
+          std::filesystem::create_directory(fil(i).parent_path());
+          Månadsarkiv(fil(i)).spara(s);
+        }
+        return std::string();
+      },
+      false);
+  // Read, again and again, the archive that is being made.
+  std::string fel;
+  int i = 0;
+  for (pollfd slut{barn.rör, POLLIN, 0}; ::poll(&slut, 1, 0) == 0;) try {
+      while (std::filesystem::exists(fil(i + 1).parent_path())) ++i;
+      Månadsarkiv(fil(i)).finns(s.månad);
+    } catch (const Arkivfel& f) {
+      fel = f.what();
+    }
+  EXPECT_EQ(vänta(barn).ut, "");
+  EXPECT_EQ(fel, "");
+}
 
 TEST_F(ArkivTest, EttLåstArkivGerMeddelandetOchGårAttAnvändaNärLåsetSläpps) {
   starta();
