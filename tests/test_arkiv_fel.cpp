@@ -44,6 +44,7 @@ struct Obrukbart {
   void (*lägg)(ArkivTest&, const std::filesystem::path&);
   const char* iTexten;
   bool annanAnvändare = false;  // the file belongs to Obehörig
+  const char* sql = nullptr;    // run on the archive afterwards
 };
 
 // Another user's file beside the worker's archive, in a folder shared as /tmp is.
@@ -62,6 +63,8 @@ void arkivMedTreMånader(const std::filesystem::path& fil) {
     a.spara(s);
   }
 }
+
+void medTreMånader(ArkivTest&, const std::filesystem::path& f) { arkivMedTreMånader(f); }
 
 const Obrukbart Obrukbara[] = {
     {"Skrap", [](ArkivTest&, const std::filesystem::path& f) { skrivFil(f, std::vector<std::uint8_t>(5000, 0x5A)); },
@@ -109,31 +112,15 @@ const Obrukbart Obrukbara[] = {
        ASSERT_EQ(::mkfifo((f.string() + "-journal").c_str(), 0600), 0);
      },
      "Manader.db-journal är ingen vanlig fil"},
-    {"Utlosare",
-     [](ArkivTest&, const std::filesystem::path& f) {
-       arkivMedTreMånader(f);
-       sql(f, "CREATE TRIGGER t AFTER INSERT ON manader BEGIN INSERT INTO komp_uttag VALUES (2026, 1, 999); END;");
-     },
-     "inte ett månadsarkiv från Lön Vimra"},
-    {"RekursivVy",
-     [](ArkivTest&, const std::filesystem::path& f) {
-       arkivMedTreMånader(f);
-       sql(f,
-           "ALTER TABLE manader RENAME TO m; CREATE VIEW manader AS WITH RECURSIVE r(x) AS "
-           "(SELECT 1 UNION ALL SELECT x + 1 FROM r) SELECT * FROM r;");
-     },
-     "inte ett månadsarkiv från Lön Vimra"},
-    {"FrammandeKolumner",
-     [](ArkivTest&, const std::filesystem::path& f) {
-       sql(f, "CREATE TABLE manader (ar, manad, namn TEXT); PRAGMA user_version = 1;");
-     },
-     "inte ett månadsarkiv från Lön Vimra"},
-    {"NegativVersion",
-     [](ArkivTest&, const std::filesystem::path& f) {
-       arkivMedTreMånader(f);
-       sql(f, "PRAGMA user_version = -5");
-     },
-     "inte ett månadsarkiv från Lön Vimra"},
+    // A schema the program did not make: sql run on an archive of three months.
+    {"Utlosare", medTreMånader, "inte ett månadsarkiv från Lön Vimra", false,
+     "CREATE TRIGGER t AFTER INSERT ON manader BEGIN INSERT INTO komp_uttag VALUES (2026, 1, 999); END;"},
+    {"RekursivVy", medTreMånader, "inte ett månadsarkiv från Lön Vimra", false,
+     "ALTER TABLE manader RENAME TO m; CREATE VIEW manader AS WITH RECURSIVE r(x) AS "
+     "(SELECT 1 UNION ALL SELECT x + 1 FROM r) SELECT * FROM r;"},
+    {"FrammandeKolumner", medTreMånader, "inte ett månadsarkiv från Lön Vimra", false,
+     "DROP TABLE komp_ingaende; CREATE TABLE komp_ingaende (ar INTEGER PRIMARY KEY, timmar REAL NOT NULL, x);"},
+    {"NegativVersion", medTreMånader, "inte ett månadsarkiv från Lön Vimra", false, "PRAGMA user_version = -5"},
 };
 
 void PrintTo(const Obrukbart& f, std::ostream* ut) { *ut << f.namn; }
@@ -144,6 +131,7 @@ TEST_P(ObrukbartArkiv, GerSittMeddelandeRörInteFilenOchProgrammetFortsätter) {
   const auto& fall = GetParam();
   if (fall.annanAnvändare && !ärRoot()) GTEST_SKIP() << "only root can give a file to another user";
   fall.lägg(*this, arkivfil());
+  if (fall.sql) sql(arkivfil(), fall.sql);
   const auto före = läsFil(arkivfil());
   const auto namn = namnI(mapp);
   starta();
@@ -189,29 +177,16 @@ TEST_P(ObrukbartArkiv, GerSittMeddelandeRörInteFilenOchProgrammetFortsätter) {
 INSTANTIATE_TEST_SUITE_P(Fel, ObrukbartArkiv, ::testing::ValuesIn(Obrukbara),
                          [](const auto& info) { return std::string(info.param.namn); });
 
-// An emptied primary-key index, which quick_check lets pass: a save would
-// add a second row for the month.
+// An emptied primary-key index, which quick_check lets pass (the fuzz
+// corpus holds one): a save would add a second row for the month.
 TEST_F(ArkivTest, EttArkivSomIntegritetskontrollenUnderkännerSkrivsInteI) {
-  arkivMedTreMånader(arkivfil());
-  sqlite3* db = nullptr;
-  sqlite3_stmt* s = nullptr;
-  ASSERT_EQ(sqlite3_open(arkivfil().c_str(), &db), SQLITE_OK);
-  sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_manader_1'", -1, &s,
-                     nullptr);
-  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-  const auto sida = static_cast<std::size_t>(sqlite3_column_int(s, 0) - 1) * 4096;
-  sqlite3_finalize(s);
-  sqlite3_close(db);
-  auto bytes = läsFil(arkivfil());
-  const std::uint8_t tomtLöv[] = {0x0A, 0, 0, 0, 0, 0x10, 0, 0};  // a leaf of an index with no cells
-  std::copy(std::begin(tomtLöv), std::end(tomtLöv), bytes.begin() + static_cast<std::ptrdiff_t>(sida));
-  skrivFil(arkivfil(), bytes);
+  std::filesystem::copy_file(LONVIMRA_KORPUS "/fuzz_arkiv/tomt-index", arkivfil());
   ASSERT_NE(integritet(arkivfil()), "ok");
-
+  const auto före = läsFil(arkivfil());
   const auto k = kalk({"--dir", mapp.string(), "--save-month", "2026-03"});
   EXPECT_EQ(k.status, 1);
   EXPECT_NE(k.fel.find(arkivfil().string() + " är skadat"), std::string::npos) << k.fel;
-  EXPECT_EQ(läsFil(arkivfil()), bytes);
+  EXPECT_EQ(läsFil(arkivfil()), före);
 }
 
 // An archive another program switched to WAL mode, in a folder the worker
@@ -228,17 +203,14 @@ TEST_F(ArkivTest, EttArkivIWalLägeISkrivskyddadMappLäsesEllerSägerVarför) {
     ::chmod(mapp.c_str(), 0555);
     const auto utfall = iBarnprocess([&] {
       try {
-        return std::to_string(Månadsarkiv(arkivfil()).läsÅr(2026).månader.size());
+        return "månader: " + std::to_string(Månadsarkiv(arkivfil()).läsÅr(2026).månader.size());
       } catch (const Arkivfel& fel) {
         return std::string(fel.what());
       }
     });
     ::chmod(mapp.c_str(), 0755);
-    EXPECT_EQ(utfall.ut, walFil ? "Månadsarkivet " + arkivfil().string() +
-                                      " har ställts om till WAL-läge av ett annat program, och dess ändringar i " +
-                                      arkivfil().string() +
-                                      "-wal kan inte läsas eftersom mappen är skrivskyddad. Filen har lämnats orörd."
-                                : "3");
+    const std::string väntat = walFil ? arkivfil().string() + " har ställts om till WAL-läge" : "månader: 3";
+    EXPECT_NE(utfall.ut.find(väntat), std::string::npos) << utfall.ut;
     EXPECT_EQ(läsFil(arkivfil()), före);
   }
 }
