@@ -420,8 +420,10 @@ class Anslutning {
     db_.reset(db);
     if (rc != SQLITE_OK) fel_(rc);
     sqlite3_extended_result_codes(db, 1);
-    // Another copy of the program may be saving this very moment.
-    sqlite3_busy_timeout(db, 1000);
+    // Another copy of the program may be saving this very moment. A save
+    // waits longer: it queues behind every other copy's save, each of which
+    // checks the whole file and waits for the readers to finish.
+    sqlite3_busy_timeout(db, skriva_ ? 5000 : 1000);
     // Nothing the file holds may do more than hold data: no planted trigger
     // or view runs, the schema cannot be written around SQLite, and no
     // statement, however strange the file, runs for ever or takes the memory.
