@@ -334,7 +334,6 @@ class Anslutning {
   // anything that fails rolls the whole change back.
   template <class F>
   void transaktion(F&& steg) {
-    UtanStoppsignal utanStoppsignal;
     kör("BEGIN IMMEDIATE");
     try {
       inomStorleksgränsen();
@@ -565,6 +564,9 @@ class Anslutning {
 
   std::filesystem::path fil_;
   bool skriva_;
+  // Also a read may write: it rolls back a save another copy left half
+  // done, and closing the file may move a WAL file's pages into it.
+  UtanStoppsignal utanStoppsignal_;
   std::string väg_;  // the file itself, once the safe links are followed
   std::optional<Bevakning> bevakning_;
   std::unique_ptr<sqlite3, Stängning> db_;
