@@ -6,5 +6,6 @@
 set(LONVIMRA_FUZZ_TARGETS
   fuzz_taltext
   fuzz_avgrupp fuzz_att fuzz_resultat fuzz_overtid fuzz_fack fuzz_sjuk
-  fuzz_skript fuzz_skattetabell)
+  fuzz_skript fuzz_skattetabell
+  fuzz_arkiv)
 set(LONVIMRA_FUZZ_LIBS_fuzz_skript lonvimra_cli)

@@ -43,11 +43,14 @@ dpkg-deb -x "$deb" "$tmp/rot"
 andring=$(gzip -dc "$tmp/rot/usr/share/doc/lonvimra/changelog.gz" | head -n1)
 [[ "$andring" == "lonvimra ($version) "* ]] || brist "the changelog starts '$andring', not version $version"
 
-# lintian, where installed (test.sh installs it), refuses any error. Run as
-# root it only warns that it should not be.
+# lintian, where installed (test.sh installs it), refuses any error, and any
+# of its hardening tags, informational ones included: the programs are built
+# as Debian hardens its own. Run as root it only warns that it should not be.
 if command -v lintian >/dev/null; then
-  lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 ||
+  lintian -I --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 ||
     { sed 's/^/lintian: /' "$tmp/lintian.log"; brist "lintian reports errors"; }
+  ! grep -q ' hardening-' "$tmp/lintian.log" ||
+    { grep ' hardening-' "$tmp/lintian.log" | sed 's/^/lintian: /'; brist "lintian finds the programs not hardened"; }
 fi
 ut=$("$tmp/rot/usr/bin/lonvimra-calc" --dir "$tmp/mapp" txtVardPeng=2) || brist "packaged lonvimra-calc failed"
 grep -qx 'txtVardPeng=2' <<<"$ut" || brist "packaged lonvimra-calc did not print the main window"

@@ -64,11 +64,12 @@ struct Kalk {
   }
 };
 
-// Runs lonvimra-calc with the arguments; its output and errors go through
-// files beside the test's folder.
-inline Kalk kalk(const std::vector<std::string>& argument) {
+// Runs lonvimra-calc with the arguments, after the shell command `först`
+// (a limit set with ulimit), for a minute at most; its output and errors go
+// through files beside the test's folder.
+inline Kalk kalk(const std::vector<std::string>& argument, const std::string& först = "") {
   const auto bas = nyTestmapp();
-  std::string kommando = "'" LONVIMRA_CALC "'";
+  std::string kommando = först + "timeout 60 '" LONVIMRA_CALC "'";
   for (const auto& a : argument) {
     std::string citerad;
     for (char c : a) citerad += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -31,9 +31,9 @@ inline bool ärRoot() { return ::geteuid() == 0; }
 // do what the owner of a settings folder can.
 inline void överlåt(const std::filesystem::path& mapp) {
   if (!ärRoot()) return;
-  (void)::chown(mapp.c_str(), Obehörig, Obehörig);
+  (void)!::chown(mapp.c_str(), Obehörig, Obehörig);
   for (const auto& post : std::filesystem::recursive_directory_iterator(mapp))
-    (void)::lchown(post.path().c_str(), Obehörig, Obehörig);
+    (void)!::lchown(post.path().c_str(), Obehörig, Obehörig);
 }
 
 // A copy of `program` in a fresh folder under /tmp that every user may

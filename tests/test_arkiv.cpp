@@ -2,6 +2,7 @@
 // export, lonvimra-calc's archive options, and the menu items' questions.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -237,12 +238,17 @@ TEST(Årstabell, BeloppSummerasExaktPåÖretOchTomCellFörSiffrorSomInteVisades)
     const char* namn;
     std::vector<std::string> netto;  // one saved month each
     std::string summa;
+    const char* första = nullptr;  // the first month's cell, when not its label's text
   };
   const Fall fall[] = {
       {"stora belopp", {"99999,99", "99999,99", "99999,99"}, "299999,97"},
       {"negativt", {"-10,05", "3,00"}, "-7,05"},
       {"välj skatt räknas inte", {"Välj skatt", "100,10"}, "100,10"},
       {"tolv månader ören", std::vector<std::string>(12, "0,01"), "0,12"},
+      // Beyond the table's range, as figures the editors allow can make them.
+      {"större än tabellen", {"9999990084901797888,00", "1,00"}, "9999999999999,99", "9999999999999,99"},
+      {"mindre än tabellen", {"-340282346638528859811704183484516925440,00"}, "-9999999999999,99", "-9999999999999,99"},
+      {"summan når gränsen", {"9000000000000,00", "9000000000000,00"}, "9999999999999,99"},
   };
   for (const auto& f : fall) {
     Årsdata d;
@@ -256,7 +262,10 @@ TEST(Årstabell, BeloppSummerasExaktPåÖretOchTomCellFörSiffrorSomInteVisades)
     }
     const auto t = Årstabell::av(d);
     EXPECT_EQ(t.cell(t.summa, Nettolön), f.summa) << f.namn;
-    EXPECT_EQ(t.cell(t.rader[0], Nettolön), f.netto[0] == "Välj skatt" ? "" : f.netto[0]) << f.namn;
+    EXPECT_EQ(t.cell(t.rader[0], Nettolön), f.första                     ? f.första
+                                            : f.netto[0] == "Välj skatt" ? ""
+                                                                         : f.netto[0])
+        << f.namn;
   }
 }
 
@@ -471,8 +480,10 @@ TEST_F(ArkivTest, LonvimraCalcVägrarMedStatusEttOchEnRad) {
     const char* namn;
     std::vector<std::string> argument;
     int status;
-    const char* i;  // in the line on standard error
+    std::string i;      // in the line on standard error
+    std::string först;  // a shell command before the run
   };
+  const std::string inteEgen = ": is the month archive or a settings file";
   const Fall fall[] = {
       {"saknad månad", {"--open-month", "2026-02"}, 1, "no month 2026-02"},
       {"dålig månad att öppna", {"--open-month", "2026-13"}, 1, "2026-13"},
@@ -489,20 +500,82 @@ TEST_F(ArkivTest, LonvimraCalcVägrarMedStatusEttOchEnRad) {
         "ÄndraFack.cmdStäng"},
        1,
        "timfaktorn saknas"},
+      {"tom månad att spara", {"--save-month="}, 2, "--save-month needs a value"},
+      {"tom månad som eget argument", {"--save-month", ""}, 2, "--save-month needs a value"},
+      {"tom månad att öppna", {"--open-month="}, 2, "--open-month needs a value"},
+      {"tomt år", {"--year="}, 2, "--year needs a value"},
+      {"tom komp", {"--komp-out="}, 2, "--komp-out needs a value"},
+      {"komp utanför årsfönstret", {"--komp-out", "2026-01=10000"}, 1, "2026-01=10000"},
+      {"negativ komp utanför", {"--komp-out", "2026-01=-50000"}, 1, "2026-01=-50000"},
+      {"komp före en vägrad åtgärd", {"--komp-out", "2026-01=5", "txtFinnsInte=1"}, 2, "txtFinnsInte"},
+      {"csv till en mapp efter sparandet",
+       {"--save-month", "2026-02", "--year", "2026", "--csv", mapp.string() + "/"},
+       1,
+       mapp.string() + "/: Is a directory"},
+      {"csv över arkivet", {"--save-month", "2026-02", "--year", "2026", "--csv", arkivfil()}, 1, inteEgen},
+      {"csv över en inställningsfil", {"--year", "2026", "--csv", mapp / "Fack.lvi"}, 1, inteEgen},
+      {"csv över arkivets journal", {"--year", "2026", "--csv", arkivfil().string() + "-journal"}, 1, inteEgen},
+      {"filstorleksgräns", {"--save-month", "2026-02", "cboAV=0"}, 1, "större än programmet får skriva", "ulimit -f 8; "},
   };
   const auto före = läsFil(arkivfil());
+  const auto fack = läsFil(mapp / "Fack.lvi");
+  const auto namn = namnI(mapp);
   for (const auto& f : fall) {
     std::vector<std::string> a = {"--dir", mapp.string()};
     a.insert(a.end(), f.argument.begin(), f.argument.end());
-    const auto k = kalk(a);
+    const auto k = kalk(a, f.först);
     EXPECT_EQ(k.status, f.status) << f.namn;
     EXPECT_EQ(k.fel.rfind("lonvimra-calc: ", 0), 0u) << f.namn << ": " << k.fel;
     EXPECT_NE(k.fel.find(f.i), std::string::npos) << f.namn << ": " << k.fel;
     if (f.status == 1) {
       EXPECT_EQ(std::count(k.fel.begin(), k.fel.end(), '\n'), 1) << f.namn << ": " << k.fel;
     }
+    EXPECT_EQ(läsFil(arkivfil()), före) << f.namn;
+    // A setting the run's own actions saved is the worker's, not the refusal's.
+    if (std::ranges::find(f.argument, "ÄndraFack.cmdSpara") == f.argument.end()) {
+      EXPECT_EQ(läsFil(mapp / "Fack.lvi"), fack) << f.namn;
+    }
+    skrivFil(mapp / "Fack.lvi", fack);
+    EXPECT_EQ(namnI(mapp), namn) << f.namn;
   }
-  EXPECT_EQ(läsFil(arkivfil()), före);
+}
+
+// A month as another program may have left it: a value a control cannot
+// take makes that month damaged and leaves the window as it was; a text
+// longer than its box is cut as typing it would be.
+TEST_F(ArkivTest, EnÖppnadMånadFöljerKontrollernasRegler) {
+  struct Fall {
+    const char* namn;
+    void (*ändra)(Månadsinmatning&);
+    const char* vardPeng;  // txtVardPeng afterwards; nullptr: the month is damaged
+  };
+  const Fall fall[] = {
+      {"kryss 7", [](Månadsinmatning& in) { in.vvk = 7; }, nullptr},
+      {"kryss -1", [](Månadsinmatning& in) { in.fack = -1; }, nullptr},
+      {"kryss 2", [](Månadsinmatning& in) { in.resultat = 2; }, nullptr},
+      {"arbetsplats 4", [](Månadsinmatning& in) { in.plats = 4; }, nullptr},
+      {"skatt 61", [](Månadsinmatning& in) { in.skatt = 61; }, nullptr},
+      {"NUL i rutan", [](Månadsinmatning& in) { in.rutor[0] = "1" + std::string(1, '\0'); }, nullptr},
+      {"radbrytning", [](Månadsinmatning& in) { in.rutor[5] = "1\n"; }, nullptr},
+      {"miljon tecken", [](Månadsinmatning& in) { in.rutor[0] = std::string(1000000, '7'); }, "777777"},
+  };
+  starta();
+  gör({{"cboAV", "0"}, {"UpDownSkatt", "30"}, {"txtVardPeng", "2"}});
+  p->arkiv.sparaMånad({2026, 2});
+  for (const auto& f : fall) {
+    Sparadmånad s = p->arkiv.nuvarande({2026, 3});
+    f.ändra(s.inmatning);
+    p->arkiv.arkiv().spara(s);
+    gör({{"txtVardPeng", "1"}});
+    plattform.meddelanden.clear();
+    EXPECT_EQ(p->arkiv.öppnaFrånÅret({2026, 3}), f.vardPeng != nullptr) << f.namn;
+    EXPECT_EQ(huvud("txtVardPeng").text(), f.vardPeng ? f.vardPeng : "1") << f.namn;
+    if (!f.vardPeng) {
+      ASSERT_EQ(plattform.meddelanden.size(), 1u) << f.namn;
+      EXPECT_NE(plattform.meddelanden[0].text.find("mars 2026 i månadsarkivet"), std::string::npos) << f.namn;
+    }
+    EXPECT_TRUE(p->arkiv.öppnaFrånÅret({2026, 2})) << f.namn;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The month archive when things go wrong: killed in the middle of saves,
 // damaged, locked, from a newer version, or where it cannot be written. The
 // file is never deleted or overwritten, and the rest of the program goes on.
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -42,7 +43,16 @@ struct Obrukbart {
   const char* namn;
   void (*lägg)(ArkivTest&, const std::filesystem::path&);
   const char* iTexten;
+  bool annanAnvändare = false;  // the file belongs to Obehörig
+  const char* sql = nullptr;    // run on the archive afterwards
 };
+
+// Another user's file beside the worker's archive, in a folder shared as /tmp is.
+void hosAnnan(const std::filesystem::path& fil) {
+  ::chmod(fil.parent_path().c_str(), 01777);
+  ::chmod(fil.c_str(), 0666);
+  ASSERT_EQ(::chown(fil.c_str(), Obehörig, Obehörig), 0);
+}
 
 void arkivMedTreMånader(const std::filesystem::path& fil) {
   Månadsarkiv a(fil);
@@ -54,6 +64,8 @@ void arkivMedTreMånader(const std::filesystem::path& fil) {
   }
 }
 
+void medTreMånader(ArkivTest&, const std::filesystem::path& f) { arkivMedTreMånader(f); }
+
 const Obrukbart Obrukbara[] = {
     {"Skrap", [](ArkivTest&, const std::filesystem::path& f) { skrivFil(f, std::vector<std::uint8_t>(5000, 0x5A)); },
      "skadat"},
@@ -61,7 +73,7 @@ const Obrukbart Obrukbara[] = {
      [](ArkivTest&, const std::filesystem::path& f) {
        sql(f, "CREATE TABLE recept (namn TEXT); INSERT INTO recept VALUES ('bullar');");
      },
-     "skadat"},
+     "inte ett månadsarkiv från Lön Vimra"},
     {"NyareVersion",
      [](ArkivTest&, const std::filesystem::path& f) {
        arkivMedTreMånader(f);
@@ -81,6 +93,34 @@ const Obrukbart Obrukbara[] = {
     {"LankTillEnhet",
      [](ArkivTest&, const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/null", f); },
      "kan inte öppnas ("},
+    {"AnnansJournal",
+     [](ArkivTest&, const std::filesystem::path& f) {
+       arkivMedTreMånader(f);
+       skrivFil(f.string() + "-journal", läsFil(f));
+       hosAnnan(f.string() + "-journal");
+     },
+     "Manader.db-journal tillhör en annan användare", true},
+    {"AnnansArkiv",
+     [](ArkivTest&, const std::filesystem::path& f) {
+       arkivMedTreMånader(f);
+       hosAnnan(f);
+     },
+     "Manader.db tillhör en annan användare", true},
+    {"FifoSomJournal",
+     [](ArkivTest&, const std::filesystem::path& f) {
+       arkivMedTreMånader(f);
+       ASSERT_EQ(::mkfifo((f.string() + "-journal").c_str(), 0600), 0);
+     },
+     "Manader.db-journal är ingen vanlig fil"},
+    // A schema the program did not make: sql run on an archive of three months.
+    {"Utlosare", medTreMånader, "inte ett månadsarkiv från Lön Vimra", false,
+     "CREATE TRIGGER t AFTER INSERT ON manader BEGIN INSERT INTO komp_uttag VALUES (2026, 1, 999); END;"},
+    {"RekursivVy", medTreMånader, "inte ett månadsarkiv från Lön Vimra", false,
+     "ALTER TABLE manader RENAME TO m; CREATE VIEW manader AS WITH RECURSIVE r(x) AS "
+     "(SELECT 1 UNION ALL SELECT x + 1 FROM r) SELECT * FROM r;"},
+    {"FrammandeKolumner", medTreMånader, "inte ett månadsarkiv från Lön Vimra", false,
+     "DROP TABLE komp_ingaende; CREATE TABLE komp_ingaende (ar INTEGER PRIMARY KEY, timmar REAL NOT NULL, x);"},
+    {"NegativVersion", medTreMånader, "inte ett månadsarkiv från Lön Vimra", false, "PRAGMA user_version = -5"},
 };
 
 void PrintTo(const Obrukbart& f, std::ostream* ut) { *ut << f.namn; }
@@ -89,8 +129,11 @@ class ObrukbartArkiv : public ArkivTest, public ::testing::WithParamInterface<Ob
 
 TEST_P(ObrukbartArkiv, GerSittMeddelandeRörInteFilenOchProgrammetFortsätter) {
   const auto& fall = GetParam();
+  if (fall.annanAnvändare && !ärRoot()) GTEST_SKIP() << "only root can give a file to another user";
   fall.lägg(*this, arkivfil());
+  if (fall.sql) sql(arkivfil(), fall.sql);
   const auto före = läsFil(arkivfil());
+  const auto namn = namnI(mapp);
   starta();
   gör(Steg);
 
@@ -128,15 +171,77 @@ TEST_P(ObrukbartArkiv, GerSittMeddelandeRörInteFilenOchProgrammetFortsätter) {
     EXPECT_NE(k.fel.find(arkivfil().string()), std::string::npos) << k.fel;
   }
   EXPECT_EQ(läsFil(arkivfil()), före);
-  EXPECT_EQ(namnI(mapp), [] {
-    auto n = sexFiler();
-    n.insert(Arkivfilnamn);
-    return n;
-  }());
+  EXPECT_EQ(namnI(mapp), namn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fel, ObrukbartArkiv, ::testing::ValuesIn(Obrukbara),
                          [](const auto& info) { return std::string(info.param.namn); });
+
+// An emptied primary-key index, which quick_check lets pass (the fuzz
+// corpus holds one): a save would add a second row for the month.
+TEST_F(ArkivTest, EttArkivSomIntegritetskontrollenUnderkännerSkrivsInteI) {
+  std::filesystem::copy_file(LONVIMRA_KORPUS "/fuzz_arkiv/tomt-index", arkivfil());
+  ASSERT_NE(integritet(arkivfil()), "ok");
+  const auto före = läsFil(arkivfil());
+  const auto k = kalk({"--dir", mapp.string(), "--save-month", "2026-03", "cboAV=0"});
+  EXPECT_EQ(k.status, 1);
+  EXPECT_NE(k.fel.find(arkivfil().string() + " är skadat"), std::string::npos) << k.fel;
+  EXPECT_EQ(läsFil(arkivfil()), före);
+}
+
+// An archive another program switched to WAL mode, in a folder the worker
+// may not write in: read as it is, or, with changes in the WAL file that
+// cannot be read without writing in the folder, refused with the reason.
+TEST_F(ArkivTest, EttArkivIWalLägeISkrivskyddadMappLäsesEllerSägerVarför) {
+  for (bool walFil : {false, true}) {
+    läggNedAlltIgen(mapp);
+    arkivMedTreMånader(arkivfil());
+    sql(arkivfil(), "PRAGMA journal_mode = WAL");
+    if (walFil) skrivFil(arkivfil().string() + "-wal", std::vector<std::uint8_t>(100, 1));
+    const auto före = läsFil(arkivfil());
+    överlåt(mapp);
+    ::chmod(mapp.c_str(), 0555);
+    const auto utfall = iBarnprocess([&] {
+      try {
+        return "månader: " + std::to_string(Månadsarkiv(arkivfil()).läsÅr(2026).månader.size());
+      } catch (const Arkivfel& fel) {
+        return std::string(fel.what());
+      }
+    });
+    ::chmod(mapp.c_str(), 0755);
+    const std::string väntat = walFil ? arkivfil().string() + " har ställts om till WAL-läge" : "månader: 3";
+    EXPECT_NE(utfall.ut.find(väntat), std::string::npos) << utfall.ut;
+    EXPECT_EQ(läsFil(arkivfil()), före);
+  }
+}
+
+// A copy that reads while another makes the archive sees it empty or whole,
+// never the version of one moment and the tables of the next.
+TEST_F(ArkivTest, EnLäsningMedanArkivetSkapasSerDetTomtEllerHelt) {
+  Sparadmånad s;
+  s.månad = {2026, 1};
+  auto fil = [&](int i) { return mapp / std::to_string(i) / Arkivfilnamn; };
+  const auto barn = startaBarn(
+      [&] {
+        for (int i = 0; i < 100; ++i) {
+          std::filesystem::create_directory(fil(i).parent_path());
+          Månadsarkiv(fil(i)).spara(s);
+        }
+        return std::string();
+      },
+      false);
+  // Read, again and again, the archive that is being made.
+  std::string fel;
+  int i = 0;
+  for (pollfd slut{barn.rör, POLLIN, 0}; ::poll(&slut, 1, 0) == 0;) try {
+      while (std::filesystem::exists(fil(i + 1).parent_path())) ++i;
+      Månadsarkiv(fil(i)).finns(s.månad);
+    } catch (const Arkivfel& f) {
+      fel = f.what();
+    }
+  EXPECT_EQ(vänta(barn).ut, "");
+  EXPECT_EQ(fel, "");
+}
 
 TEST_F(ArkivTest, EttLåstArkivGerMeddelandetOchGårAttAnvändaNärLåsetSläpps) {
   starta();

@@ -126,7 +126,7 @@ TEST_F(Avbrott, EttDödatSparandeLämnarVarjeFilHelOchStartenStädarUndan) {
       Testplattform plattform;
       Program p(plattform, mapp);
       p.starta();
-      (void)::write(klar[1], "k", 1);
+      (void)!::write(klar[1], "k", 1);
       for (int i = 1;; ++i) sparaAllt(p, satser[i % 2]);
     }
     ::close(klar[1]);

@@ -119,7 +119,7 @@ TEST_F(Länkar, EnObehörigFöljerBaraSinaEgnaLänkar) {
     auto utfall = iBarnprocess([&] {
       return startaBytOchSpara(mapp, [&] {
         ::unlink((mapp / "Fack.lvi").c_str());
-        (void)::symlink((annan / "fack").c_str(), (mapp / "Fack.lvi").c_str());
+        (void)!::symlink((annan / "fack").c_str(), (mapp / "Fack.lvi").c_str());
       });
     });
     // The child made the link as its own; root takes it over for the other row.

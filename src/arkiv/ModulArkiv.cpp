@@ -6,10 +6,13 @@
 #include <type_traits>
 
 #include "arkiv/Årscsv.h"
+#include "common/mappregler.h"
 #include "common/postfil.h"
 #include "common/tal.h"
+#include "common/text.h"
 #include "settings/ModulFack.h"
 #include "startup/Program.h"
+#include "startup/Start.h"
 #include "ui/main/frmLön4.h"
 
 namespace lönvimra {
@@ -150,9 +153,29 @@ void ModulArkiv::sparaMånad(Månad m) {
   dialog_->arkivetÄndrat();
 }
 
+// A saved month reaches the main window only as a worker's input could: a
+// workplace 1 to 3 or none, each check box 0 or 1, the tax percent within
+// its control's limits, and no control character in a box. A text longer
+// than its box takes is cut, as the box cuts what is typed into it.
+void ModulArkiv::granska(Sparadmånad& m) const {
+  const auto& f = p_.frmLön4;
+  auto& in = m.inmatning;
+  const auto& skatt = f.UpDownSkatt->dekl();
+  bool hel = in.plats >= 0 && in.plats <= 3 && in.skatt >= skatt.min && in.skatt <= skatt.max;
+  for (int kryss : {in.resultat, in.fack, in.vvk}) hel = hel && (kryss == 0 || kryss == 1);
+  const auto rutor = f.timrutor();
+  for (std::size_t i = 0; i < rutor.size(); ++i) {
+    hel = hel && !harStyrtecken(in.rutor[i]);
+    if (const int längst = (*rutor[i])->dekl().maxLängd; längst > 0)
+      in.rutor[i] = förstaTecken(in.rutor[i], static_cast<std::size_t>(längst));
+  }
+  if (!hel) arkiv_.skadadMånad(m.månad);
+}
+
 bool ModulArkiv::öppnaMånad(Månad m) {
   auto sparad = arkiv_.läs(m);
   if (!sparad) return false;
+  granska(*sparad);
   visaSparad(*sparad);
   return true;
 }
@@ -206,7 +229,11 @@ std::optional<Årstabell> ModulArkiv::visaÅr(int år) {
 
 bool ModulArkiv::öppnaFrånÅret(Månad m) {
   std::optional<Sparadmånad> sparad;
-  if (!medArkiv([&] { sparad = arkiv_.läs(m); })) return false;
+  if (!medArkiv([&] {
+        sparad = arkiv_.läs(m);
+        if (sparad) granska(*sparad);
+      }))
+    return false;
   if (!sparad) {
     p_.meddelande(Ikon::Utrop, "Öppna månad", "Det finns ingen sparad månad för " + månadsnamn(m) + ".");
     return false;
@@ -222,7 +249,7 @@ bool ModulArkiv::öppnaFrånÅret(Månad m) {
 std::optional<double> ModulArkiv::timmar(const std::string& text) {
   // An emptied box means no hours, as everywhere in the program.
   if (text.find_first_not_of(' ') == std::string::npos) return 0.0;
-  if (auto v = tillSingel(text); v && *v > -10000 && *v < 10000) return *v;
+  if (auto v = tillSingel(text); v && rimligaTimmar(*v)) return *v;
   p_.meddelande(Ikon::Utrop, "Fel tecken", "Skriv timmarna som ett tal med högst ett decimaltecken, t.ex. 7,5.");
   return std::nullopt;
 }
@@ -251,7 +278,32 @@ bool ModulArkiv::taBort(Månad m) {
   });
 }
 
+bool ModulArkiv::ärProgrammetsFil(const std::filesystem::path& fil) const {
+  namespace fs = std::filesystem;
+  Filmål mål;
+  const fs::path väg = säkertMål(fil, mål) == 0 ? mål.väg : fil;  // what a save would replace
+  std::error_code fel;
+  const fs::path mapp = fs::weakly_canonical(väg.parent_path().empty() ? "." : väg.parent_path(), fel);
+  const bool iMappen = !fel && mapp == fs::weakly_canonical(p_.mapp(), fel) && !fel;
+  const std::string namn = väg.filename().string();
+  std::vector<std::string> egna(Inställningsfiler.begin(), Inställningsfiler.end());
+  egna.emplace_back(Arkivfilnamn);
+  for (const auto& egen : egna) {
+    // Another name for the same file counts as much as its own name.
+    if (fs::equivalent(väg, p_.fil(egen), fel)) return true;
+    if (iMappen && (namn == egen || ärTillfälligtNamn(namn, egen))) return true;
+  }
+  for (const char* slut : {"-journal", "-wal", "-shm"})
+    if (iMappen && namn == Arkivfilnamn + std::string(slut)) return true;
+  return false;
+}
+
 bool ModulArkiv::exportera(int år, const std::filesystem::path& fil) {
+  if (ärProgrammetsFil(fil)) {
+    p_.meddelande(Ikon::Kritisk, "Går ej att exportera",
+                  fil.string() + " är månadsarkivet eller en av programmets inställningsfiler. Välj en annan fil.");
+    return false;
+  }
   std::optional<Årstabell> t = visaÅr(år);
   if (!t) return false;
   try {

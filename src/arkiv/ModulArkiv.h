@@ -60,9 +60,17 @@ class ModulArkiv {
   bool öppnaFrånÅret(Månad m);
   bool sättKompUttag(Månad m, const std::string& text);
   bool sättIngående(int år, const std::string& text);
-  bool taBort(Månad m);  // asks first
-  bool exportera(int år, const std::filesystem::path& fil);
+  bool taBort(Månad m);                                      // asks first
+  bool exportera(int år, const std::filesystem::path& fil);  // refuses the program's own files
+  // True when `fil` is, or leads to, the archive, one of the six settings
+  // files, or a file either keeps beside itself while it is saved: the
+  // table would take its place.
+  bool ärProgrammetsFil(const std::filesystem::path& fil) const;
   void skrivUt(int år);
+
+  // The comp-time hours a worker may enter, in the year window and in
+  // lonvimra-calc alike: less than ten thousand either way.
+  static bool rimligaTimmar(double timmar) { return timmar > -10000 && timmar < 10000; }
 
   // The month saved or opened last, which the next save offers.
   std::optional<Månad> senaste;
@@ -74,6 +82,7 @@ class ModulArkiv {
   bool medArkiv(F&& steg);
   std::optional<double> timmar(const std::string& text);
   void visaSparad(const Sparadmånad& m);
+  void granska(Sparadmånad& m) const;
 
   Program& p_;
   Månadsarkiv arkiv_;

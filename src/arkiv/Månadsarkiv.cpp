@@ -1,14 +1,30 @@
 #include "arkiv/Månadsarkiv.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <climits>
+#include <csignal>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <string_view>
 #include <system_error>
 
 #include "common/mappregler.h"
 #include "common/postfil.h"
+
+// trusted_schema, which keeps what a file's schema holds from calling the
+// program's functions, came with SQLite 3.31.
+#if SQLITE_VERSION_NUMBER < 3031000
+#error "the month archive needs SQLite 3.31 or newer"
+#endif
 
 namespace lönvimra {
 
@@ -48,9 +64,199 @@ std::string schema() {
          "CREATE TABLE komp_uttag (\n"
          "  ar INTEGER NOT NULL, manad INTEGER NOT NULL CHECK (manad BETWEEN 1 AND 12), timmar REAL NOT NULL,\n"
          "  PRIMARY KEY (ar, manad));\n"
-         "CREATE TABLE komp_ingaende (ar INTEGER PRIMARY KEY, timmar REAL NOT NULL);\n"
-         "PRAGMA user_version = " +
-         std::to_string(Arkivversion) + ";\n";
+         "CREATE TABLE komp_ingaende (ar INTEGER PRIMARY KEY, timmar REAL NOT NULL);\n";
+}
+
+// Every version of the archive this build can use, with the statements that
+// make its tables. An archive of any other version, or whose schema is not
+// exactly what its version's statements make, is refused untouched.
+struct Schemaversion {
+  int version;
+  std::string (*tabeller)();
+};
+constexpr std::array<Schemaversion, 1> KändaVersioner = {{{1, &schema}}};
+static_assert(KändaVersioner.back().version == Arkivversion, "a new archive is made in the newest version");
+
+const Schemaversion* kändVersion(int version) {
+  for (const auto& v : KändaVersioner)
+    if (v.version == version) return &v;
+  return nullptr;
+}
+
+// What sqlite_master holds: type, name, table and statement of each object.
+using Schemarad = std::array<std::string, 4>;
+constexpr const char* Schemafråga =
+    "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master ORDER BY type, name";
+
+// The schema as SQLite itself records the version's statements, made once in
+// memory: the file must hold that and nothing else, no trigger, view, index
+// or table of anyone else's.
+const std::vector<Schemarad>& förväntatSchema(const Schemaversion& v) {
+  static std::mutex lås;
+  static std::vector<std::pair<int, std::vector<Schemarad>>> gjorda;
+  std::lock_guard<std::mutex> l(lås);
+  for (const auto& [version, rader] : gjorda)
+    if (version == v.version) return rader;
+  std::vector<Schemarad> rader;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db, v.tabeller().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db, Schemafråga, -1, &s, nullptr) != SQLITE_OK)
+    throw std::logic_error("the archive's own schema cannot be made");
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    Schemarad r;
+    for (int k = 0; k < 4; ++k)
+      r[static_cast<std::size_t>(k)] = reinterpret_cast<const char*>(sqlite3_column_text(s, k));
+    rader.push_back(r);
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return gjorda.emplace_back(v.version, std::move(rader)).second;
+}
+
+// The folder rules for every file the database keeps: a regular file that
+// belongs to the user the program runs as or to the owner of its folder. A
+// journal another user left beside the archive in a shared folder would be
+// played back into it; an archive another user made would take the worker's
+// months where that user can read them.
+std::optional<std::string> brottMotMappreglerna(const std::string& väg, const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return väg + " är ingen vanlig fil";
+  if (st.st_uid == ::geteuid()) return std::nullopt;
+  const std::filesystem::path mapp = std::filesystem::path(väg).parent_path();
+  struct stat mst;
+  if (::stat(mapp.empty() ? "." : mapp.c_str(), &mst) == 0 && mst.st_uid == st.st_uid) return std::nullopt;
+  return väg + " tillhör en annan användare";
+}
+
+// The files SQLite keeps beside the archive while it works.
+constexpr std::array<const char*, 4> Databasfiler = {"", "-journal", "-wal", "-shm"};
+
+std::optional<std::string> brottBlandDatabasfilerna(const std::string& arkiv) {
+  for (const char* slut : Databasfiler) {
+    const std::string väg = arkiv + slut;
+    struct stat st;
+    if (::lstat(väg.c_str(), &st) != 0) {
+      if (errno == ENOENT) continue;
+      return väg + ": " + systemtext(errno);
+    }
+    if (auto brott = brottMotMappreglerna(väg, st)) return brott;
+  }
+  return std::nullopt;
+}
+
+// The same rule where SQLite opens a file, on the very file it opened: what
+// another user swaps in after the check above is refused there too, and no
+// open waits for the other end of a FIFO. Only the archive's own files are
+// looked at; `bevakad` names the archive of the connection this thread uses.
+using Öppning = int (*)(const char*, int, int);
+Öppning systemetsÖppning = nullptr;
+thread_local const std::string* bevakad = nullptr;
+thread_local std::string vägrad;  // why the last open was refused
+
+int öppnaBevakad(const char* väg, int flaggor, int läge) {
+  if (!bevakad || std::string_view(väg).substr(0, bevakad->size()) != *bevakad)
+    return systemetsÖppning(väg, flaggor, läge);
+  const int fd = systemetsÖppning(väg, flaggor | O_NOFOLLOW | O_NONBLOCK, läge);
+  if (fd < 0) {
+    if (errno == ELOOP) {
+      vägrad = std::string(väg) + " är ingen vanlig fil";
+      errno = EACCES;
+    }
+    return fd;
+  }
+  struct stat st;
+  std::optional<std::string> brott =
+      ::fstat(fd, &st) == 0 ? brottMotMappreglerna(väg, st) : std::string(väg) + ": " + systemtext(errno);
+  if (!brott) return fd;
+  ::close(fd);
+  vägrad = *brott;
+  errno = EACCES;
+  return -1;
+}
+
+void bevakaÖppningar() {
+  static std::once_flag en;
+  std::call_once(en, [] {
+    sqlite3_initialize();
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs || vfs->iVersion < 3 || !vfs->xGetSystemCall || !vfs->xSetSystemCall) return;
+    systemetsÖppning = reinterpret_cast<Öppning>(vfs->xGetSystemCall(vfs, "open"));
+    if (systemetsÖppning) vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&öppnaBevakad));
+  });
+}
+
+class Bevakning {
+ public:
+  explicit Bevakning(const std::string& arkiv) : förut_(bevakad) {
+    bevakad = &arkiv;
+    vägrad.clear();
+  }
+  ~Bevakning() { bevakad = förut_; }
+  Bevakning(const Bevakning&) = delete;
+  Bevakning& operator=(const Bevakning&) = delete;
+
+ private:
+  const std::string* förut_;
+};
+
+// A write beyond the file-size limit raises SIGXFSZ, which would end the
+// program in the middle of a transaction and leave its journal behind. Held
+// back while SQLite writes, the write fails with EFBIG instead, SQLite rolls
+// back, and the pending signal is taken back before it is let through.
+class UtanStoppsignal {
+ public:
+  UtanStoppsignal() {
+    sigemptyset(&xfsz_);
+    sigaddset(&xfsz_, SIGXFSZ);
+    ::pthread_sigmask(SIG_BLOCK, &xfsz_, &förut_);
+  }
+  ~UtanStoppsignal() {
+    sigset_t väntar;
+    if (!sigismember(&förut_, SIGXFSZ) && ::sigpending(&väntar) == 0 && sigismember(&väntar, SIGXFSZ)) {
+      const timespec genast{0, 0};
+      ::sigtimedwait(&xfsz_, nullptr, &genast);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &förut_, nullptr);
+  }
+  UtanStoppsignal(const UtanStoppsignal&) = delete;
+  UtanStoppsignal& operator=(const UtanStoppsignal&) = delete;
+
+ private:
+  sigset_t xfsz_, förut_;
+};
+
+// The longest text or row the archive takes: far beyond any the program
+// writes, short of what would take the memory.
+constexpr int Längdgräns = 2'000'000;
+// Steps of SQLite's machine, in thousands, one use of the archive may take:
+// some two hundred times what checking and saving into thirty years of
+// months takes, about a second.
+constexpr long Steggräns = 100'000;
+
+constexpr const char* Storleksgräns = "filen skulle bli större än programmet får skriva";
+
+// The limit on the size of a file the program writes (ulimit -f).
+rlim_t storleksgräns() {
+  struct rlimit gräns;
+  return ::getrlimit(RLIMIT_FSIZE, &gräns) == 0 ? gräns.rlim_cur : RLIM_INFINITY;
+}
+
+// "file:" and the path with every byte but the plainest escaped.
+std::string uri(const std::string& väg) {
+  std::string ut = "file:";
+  for (unsigned char c : väg) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '.' ||
+        c == '-' || c == '_') {
+      ut += static_cast<char>(c);
+    } else {
+      static constexpr char Hex[] = "0123456789ABCDEF";
+      ut += '%';
+      ut += Hex[c >> 4];
+      ut += Hex[c & 15];
+    }
+  }
+  return ut;
 }
 
 struct Stängning {
@@ -60,52 +266,87 @@ struct Avslut {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
 
+// A read-only folder keeps SQLite from making the shared-memory file an
+// archive in WAL mode needs.
+struct WalISkrivskyddadMapp {};
+
+// Another program may have switched the archive to WAL mode, which the
+// file's header tells (its bytes 18 and 19 are 2).
+bool walLäge(const std::string& väg) {
+  const int fd = ::open(väg.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  unsigned char huvud[20] = {};
+  const bool wal =
+      ::pread(fd, huvud, sizeof huvud, 0) == static_cast<ssize_t>(sizeof huvud) && huvud[18] == 2 && huvud[19] == 2;
+  ::close(fd);
+  return wal;
+}
+
 // One use of the archive: opened, checked, used and closed within one call,
 // so that no lock is held between the worker's actions.
 class Anslutning {
  public:
   // nullopt inside: the file does not exist and was not to be created.
-  Anslutning(const std::filesystem::path& fil, bool skriva) : fil_(fil) {
+  Anslutning(const std::filesystem::path& fil, bool skriva) : fil_(fil), skriva_(skriva) {
     // The settings files' rule for links holds here too: a link another user
     // planted, or one to a device or FIFO, is refused before SQLite sees it.
     Filmål mål;
-    if (int e = säkertMål(fil, mål))
-      throw Arkivfel("Månadsarkivet " + fil.string() + " kan inte öppnas (" + systemtext(e) +
-                     "). Filen har lämnats orörd.");
+    if (int e = säkertMål(fil, mål)) kanInteÖppnas(systemtext(e));
     if (!skriva && !mål.finns) return;
-    sqlite3* db = nullptr;
-    const int flaggor = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (skriva ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(mål.väg.c_str(), &db, flaggor, nullptr);
-    db_.reset(db);
-    if (rc != SQLITE_OK) fel_(rc);
-    // Another copy of the program may be saving this very moment.
-    sqlite3_busy_timeout(db, 1000);
-    sqlite3_extended_result_codes(db, 1);
+    väg_ = mål.väg.string();
+    if (auto brott = brottBlandDatabasfilerna(väg_)) kanInteÖppnas(*brott);
+    bevakaÖppningar();
+    bevakning_.emplace(väg_);
+    öppna(väg_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (skriva ? SQLITE_OPEN_CREATE : 0));
+    if (skriva && !mål.finns) geMappensÄgare();
+    if (skriva) return;
+    // A read sees the version and the schema, and then the months, as one
+    // state of the file, however another copy saves meanwhile.
+    try {
+      läsTransaktion();
+    } catch (const WalISkrivskyddadMapp&) {
+      // Nothing can have been written beside a file in a folder nobody may
+      // write in, unless a WAL file is already there.
+      struct stat st;
+      if (::stat((väg_ + "-wal").c_str(), &st) == 0 && st.st_size > 0)
+        throw Arkivfel("Månadsarkivet " + fil_.string() +
+                       " har ställts om till WAL-läge av ett annat program, och dess ändringar i " + väg_ +
+                       "-wal kan inte läsas eftersom mappen är skrivskyddad. Filen har lämnats orörd.");
+      db_.reset();
+      oföränderlig_ = true;
+      öppna(uri(väg_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+      läsTransaktion();
+    }
+  }
 
-    const int version = heltal("PRAGMA user_version");
-    if (version > Arkivversion) nyare();
-    if (version == 0 && heltal("SELECT count(*) FROM sqlite_master") > 0) skadad();
-    tomt_ = version == 0;
+  ~Anslutning() {
+    if (db_ && !sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   }
 
   explicit operator bool() const { return db_ != nullptr; }
   bool tomt() const { return tomt_; }
+  // A failure of a text too long belongs to this month, not to the archive.
+  void gällerMånad(const Månadsarkiv& a, Månad m) {
+    arkiv_ = &a;
+    månad_ = m;
+  }
 
   // Runs the steps in one transaction that takes the write lock at once;
   // anything that fails rolls the whole change back.
   template <class F>
   void transaktion(F&& steg) {
-    // A damaged file is never written into: SQLite could spread the damage.
     kör("BEGIN IMMEDIATE");
     try {
-      // Looked at again under the lock: another copy may have made the
-      // tables since the file was opened.
-      const int version = heltal("PRAGMA user_version");
-      if (version > Arkivversion) nyare();
-      if (version == 0) {
-        if (heltal("SELECT count(*) FROM sqlite_master") > 0) skadad();
+      inomStorleksgränsen();
+      // Looked at under the lock: another copy may have made the tables
+      // since the file was opened.
+      granska();
+      if (tomt_) {
         kör(schema());
-      } else if (text("PRAGMA quick_check") != "ok") {
+        kör("PRAGMA user_version = " + std::to_string(Arkivversion));
+      } else if (text("PRAGMA integrity_check(1)") != "ok") {
+        // A damaged file is never written into: SQLite could spread the
+        // damage, as a second row under a month whose index was lost.
         skadad();
       }
       steg();
@@ -156,7 +397,11 @@ class Anslutning {
       sqlite3_reset(s_.get());
       sqlite3_clear_bindings(s_.get());
     }
-    int heltal(int k) const { return sqlite3_column_int(s_.get(), k); }
+    // Held to the range of an int, so a figure beyond it stays beyond every
+    // rule that checks it.
+    int heltal(int k) const {
+      return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(s_.get(), k), INT_MIN, INT_MAX));
+    }
     double tal(int k) const { return sqlite3_column_double(s_.get(), k); }
     std::string text(int k) const {
       auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_.get(), k));
@@ -169,6 +414,72 @@ class Anslutning {
   };
 
  private:
+  void öppna(const std::string& namn, int flaggor) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(namn.c_str(), &db, flaggor, nullptr);
+    db_.reset(db);
+    if (rc != SQLITE_OK) fel_(rc);
+    sqlite3_extended_result_codes(db, 1);
+    // Another copy of the program may be saving this very moment. A save
+    // waits longer: it queues behind every other copy's save, each of which
+    // checks the whole file and waits for the readers to finish.
+    sqlite3_busy_timeout(db, skriva_ ? 5000 : 1000);
+    // Nothing the file holds may do more than hold data: no planted trigger
+    // or view runs, the schema cannot be written around SQLite, and no
+    // statement, however strange the file, runs for ever or takes the memory.
+    int på = 0;
+    if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &på) != SQLITE_OK || !på ||
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &på) != SQLITE_OK || på ||
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &på) != SQLITE_OK || på)
+      throw std::logic_error("SQLite does not take the archive's safety settings");
+#ifdef SQLITE_DBCONFIG_ENABLE_VIEW
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+#endif
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, Längdgräns);
+    sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, Längdgräns);
+    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_progress_handler(db, 1000, &räknaSteg, &steg_);
+    kör("PRAGMA cell_size_check = ON");
+  }
+
+  static int räknaSteg(void* steg) { return ++*static_cast<long*>(steg) > Steggräns; }
+
+  // A new archive made by root in a user's folder is the user's, as the
+  // settings files he saves there stay his.
+  void geMappensÄgare() const {
+    struct stat mapp;
+    const auto namn = std::filesystem::path(väg_).parent_path();
+    if (::geteuid() == 0 && ::stat(namn.empty() ? "." : namn.c_str(), &mapp) == 0 && mapp.st_uid != 0)
+      (void)!::lchown(väg_.c_str(), mapp.st_uid, mapp.st_gid);
+  }
+
+  // SQLite can roll a failed write back only where it may write: a file
+  // already as large as the limit on the size of the files the program
+  // writes would be left half-written with its journal beside it.
+  void inomStorleksgränsen() const {
+    struct stat st;
+    if (::stat(väg_.c_str(), &st) == 0 && static_cast<rlim_t>(st.st_size) >= storleksgräns())
+      kanInteSkrivas(std::string(Storleksgräns) + ": " + systemtext(EFBIG));
+  }
+
+  void läsTransaktion() {
+    kör("BEGIN");
+    granska();
+  }
+
+  // The version and the schema, read within one transaction.
+  void granska() {
+    const int version = heltal("PRAGMA user_version");
+    std::vector<Schemarad> rader;
+    Sats s(*this, Schemafråga);
+    while (s.steg()) rader.push_back({s.text(0), s.text(1), s.text(2), s.text(3)});
+    tomt_ = version == 0 && rader.empty();
+    if (tomt_) return;
+    if (version > KändaVersioner.back().version) nyare();
+    const Schemaversion* v = kändVersion(version);
+    if (!v || rader != förväntatSchema(*v)) främmande();
+  }
+
   int heltal(const char* sql) {
     Sats s(*this, sql);
     return s.steg() ? s.heltal(0) : 0;
@@ -178,42 +489,93 @@ class Anslutning {
     return s.steg() ? s.text(0) : std::string();
   }
 
+  [[noreturn]] void kanInteÖppnas(const std::string& orsak) const {
+    throw Arkivfel("Månadsarkivet " + fil_.string() + " kan inte öppnas (" + orsak + "). Filen har lämnats orörd.");
+  }
+
   [[noreturn]] void nyare() const {
     throw Arkivfel("Månadsarkivet " + fil_.string() +
                    " kommer från en nyare version av Lön Vimra och kan inte användas här. Filen har lämnats orörd.");
   }
 
-  [[noreturn]] void skadad() const {
+  [[noreturn]] void främmande() const {
     throw Arkivfel("Månadsarkivet " + fil_.string() +
-                   " är skadat eller inget månadsarkiv och kan inte användas. Filen har lämnats orörd.");
+                   " är inte ett månadsarkiv från Lön Vimra och kan inte användas. Filen har lämnats orörd.");
+  }
+
+  [[noreturn]] void skadad() const {
+    throw Arkivfel("Månadsarkivet " + fil_.string() + " är skadat och kan inte användas. Filen har lämnats orörd.");
   }
 
   [[noreturn]] void fel_(int rc) const {
     const std::string namn = fil_.string();
+    const int sys = db_ ? sqlite3_system_errno(db_.get()) : 0;
+    if (!skriva_ && !oföränderlig_ && vägrad.empty() &&
+        (rc == SQLITE_READONLY_DIRECTORY || rc == SQLITE_READONLY_CANTINIT || (rc & 0xff) == SQLITE_CANTOPEN) &&
+        walLäge(väg_))
+      throw WalISkrivskyddadMapp{};
     switch (rc & 0xff) {
+      case SQLITE_TOOBIG:
+        if (arkiv_) arkiv_->skadadMånad(månad_);
+        skadad();
+      // The program's own statements fail on a file only when its header
+      // or schema is beyond what SQLite can read.
+      case SQLITE_ERROR:
       case SQLITE_CORRUPT:
-      case SQLITE_NOTADB: skadad();
+      case SQLITE_NOTADB:
+      case SQLITE_INTERRUPT: skadad();
+      // A header that forbids writing, in a file and folder that allow it.
+      case SQLITE_READONLY:
+        if (rc == SQLITE_READONLY && ::access(väg_.c_str(), W_OK) == 0 &&
+            ::access(std::filesystem::path(väg_).parent_path().c_str(), W_OK) == 0)
+          skadad();
+        break;
       case SQLITE_BUSY:
       case SQLITE_LOCKED:
         throw Arkivfel("Månadsarkivet " + namn +
                        " används just nu av ett annat program. Försök igen om en stund; filen har lämnats orörd.");
+      case SQLITE_CANTOPEN:
+      case SQLITE_IOERR:
+        if (!vägrad.empty()) kanInteÖppnas(vägrad);
+        break;
       default: break;
     }
+    // A write that meets the limit on file size fails whole (EFBIG, which
+    // SQLite may not keep) or short, which SQLite takes for a full disk.
+    const bool överGränsen =
+        sys == EFBIG || (((rc & 0xff) == SQLITE_FULL || rc == SQLITE_IOERR_WRITE) && storleksgräns() != RLIM_INFINITY);
     std::string orsak;
-    switch (rc & 0xff) {
+    switch (överGränsen ? SQLITE_FULL : rc & 0xff) {
       case SQLITE_READONLY: orsak = "filen eller mappen är skrivskyddad"; break;
-      case SQLITE_FULL: orsak = "disken är full"; break;
+      case SQLITE_FULL:
+        orsak = överGränsen ? std::string(Storleksgräns) + ": " + systemtext(EFBIG) : "disken är full";
+        break;
       case SQLITE_CANTOPEN: orsak = "filen kan inte öppnas eller skapas i mappen"; break;
       default: orsak = sqlite3_errstr(rc); break;
     }
-    if (const int sys = db_ ? sqlite3_system_errno(db_.get()) : 0; sys != 0) orsak += ": " + systemtext(sys);
-    throw Arkivfel("Månadsarkivet " + namn + " kan inte skapas eller skrivas (" + orsak +
+    if (sys != 0 && !överGränsen) orsak += ": " + systemtext(sys);
+    if (!skriva_) throw Arkivfel("Månadsarkivet " + namn + " kan inte läsas (" + orsak + "). Filen har lämnats orörd.");
+    kanInteSkrivas(orsak);
+  }
+
+  [[noreturn]] void kanInteSkrivas(const std::string& orsak) const {
+    throw Arkivfel("Månadsarkivet " + fil_.string() + " kan inte skapas eller skrivas (" + orsak +
                    "). Resten av programmet fungerar som vanligt.");
   }
 
   std::filesystem::path fil_;
+  bool skriva_;
+  // Also a read may write: it rolls back a save another copy left half
+  // done, and closing the file may move a WAL file's pages into it.
+  UtanStoppsignal utanStoppsignal_;
+  std::string väg_;  // the file itself, once the safe links are followed
+  std::optional<Bevakning> bevakning_;
   std::unique_ptr<sqlite3, Stängning> db_;
+  long steg_ = 0;
   bool tomt_ = true;
+  bool oföränderlig_ = false;
+  const Månadsarkiv* arkiv_ = nullptr;
+  Månad månad_;
 };
 
 std::string väljMånadskolumner() {
@@ -280,9 +642,15 @@ void läsEtiketter(Anslutning& a, Sparadmånad& m) {
 
 }  // namespace
 
+void Månadsarkiv::skadadMånad(Månad m) const {
+  throw Arkivfel("Den sparade månaden " + månadsnamn(m) + " i månadsarkivet " + fil_.string() +
+                 " är skadad och kan inte öppnas. Filen har lämnats orörd, och de andra månaderna går att använda.");
+}
+
 std::optional<Sparadmånad> Månadsarkiv::läs(Månad m) const {
   Anslutning a(fil_, false);
   if (!a || a.tomt()) return std::nullopt;
+  a.gällerMånad(*this, m);
   const std::string sql = väljMånadskolumner() + " WHERE ar = ? AND manad = ?";
   Anslutning::Sats s(a, sql.c_str());
   s.bind(1, m.år).bind(2, m.månad);

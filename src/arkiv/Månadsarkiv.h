@@ -15,14 +15,17 @@
 
 namespace lönvimra {
 
-// The archive cannot be used: damaged, locked by another program, from a
-// newer version, or not possible to create or write. The text is a whole
-// sentence for the worker that names the file.
+// The archive cannot be used: damaged, not this program's, locked by another
+// program, from a newer version, kept with files that break the folder rules,
+// or not possible to create or write. The text is a whole sentence for the
+// worker that names the file.
 struct Arkivfel : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
 inline constexpr const char* Arkivfilnamn = "Manader.db";
+// The version a new archive is made in; the versions read are listed where
+// their tables are made.
 inline constexpr int Arkivversion = 1;
 
 // What the year's table is made of, read in one go.
@@ -53,6 +56,9 @@ class Månadsarkiv {
   void taBort(Månad m);              // the month and its hours taken out
   void sättKompUttag(Månad m, double timmar);
   void sättIngående(int år, double timmar);
+
+  // Throws Arkivfel: the month saved for `m` cannot be used, the rest can.
+  [[noreturn]] void skadadMånad(Månad m) const;
 
  private:
   std::filesystem::path fil_;

@@ -42,7 +42,7 @@ std::string årstabellSomCsv(const Årstabell& t) {
 
 void sparaÅrstabellSomCsv(const Årstabell& t, const std::filesystem::path& fil) {
   const std::string text = årstabellSomCsv(t);
-  sparaFil(fil, std::vector<std::uint8_t>(text.begin(), text.end()));
+  sparaFil(fil, std::vector<std::uint8_t>(text.begin(), text.end()), true);
 }
 
 }  // namespace lönvimra

@@ -13,7 +13,8 @@ namespace lönvimra {
 
 std::string årstabellSomCsv(const Årstabell& t);
 
-// Replaces the file in one step (throws Sparfel, the old file whole).
+// Replaces the file in one step (throws Sparfel, which names the whole path,
+// the old file whole).
 void sparaÅrstabellSomCsv(const Årstabell& t, const std::filesystem::path& fil);
 
 }  // namespace lönvimra

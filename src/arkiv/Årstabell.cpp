@@ -1,5 +1,6 @@
 #include "arkiv/Årstabell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,9 +25,18 @@ constexpr std::array<Källa, 7> Källor = {{
     {FörlustSjukdom, "lblSummaFörlustSjukdom"},
 }};
 
-std::int64_t öre(double kronor) { return std::llround(kronor * 100); }
+double timmar(double t) { return std::isnan(t) ? 0 : std::clamp(t, -HögstaTimmar, HögstaTimmar); }
 
 }  // namespace
+
+std::int64_t tillÖre(double kronor) {
+  const double öre = kronor * 100;
+  if (std::isnan(öre)) return 0;
+  // Compared before the conversion, which beyond the range of the integer
+  // would be undefined.
+  if (std::abs(öre) >= static_cast<double>(HögstaÖre)) return öre < 0 ? -HögstaÖre : HögstaÖre;
+  return std::llround(öre);
+}
 
 bool ärKronor(Årskolumn k) { return k != ÖvertidTim && k != KompIntjänad && k != KompUttagen && k != KompSaldo; }
 
@@ -40,13 +50,13 @@ std::string öreText(std::int64_t öre) {
 
 std::string Årstabell::text(Årskolumn k, const std::optional<double>& värde) {
   if (!värde) return {};
-  return ärKronor(k) ? öreText(öre(*värde)) : allmäntFormat(singel(*värde));
+  return ärKronor(k) ? öreText(tillÖre(*värde)) : allmäntFormat(singel(timmar(*värde)));
 }
 
 Årstabell Årstabell::av(const Årsdata& data) {
   Årstabell t;
   t.år = data.år;
-  t.ingående = data.ingående;
+  t.ingående = timmar(data.ingående);
   for (int m = 1; m <= 12; ++m) t.rader[static_cast<std::size_t>(m - 1)].månad = m;
 
   for (const auto& sparad : data.månader) {
@@ -58,35 +68,37 @@ std::string Årstabell::text(Årskolumn k, const std::optional<double>& värde) 
       // empty label) leaves its cell empty.
       const std::string* text = sparad.etikett(etikett);
       if (!text) continue;
-      if (auto v = tillDubbel(*text)) rad.värden[kolumn] = ärKronor(kolumn) ? öre(*v) / 100.0 : *v;
+      if (auto v = tillDubbel(*text)) rad.värden[kolumn] = ärKronor(kolumn) ? tillÖre(*v) / 100.0 : timmar(*v);
     }
   }
-  for (const auto& [månad, timmar] : data.kompUttag)
-    if (månad >= 1 && månad <= 12) t.rader[static_cast<std::size_t>(månad - 1)].värden[KompUttagen] = timmar;
+  for (const auto& [månad, uttag] : data.kompUttag)
+    if (månad >= 1 && månad <= 12) t.rader[static_cast<std::size_t>(månad - 1)].värden[KompUttagen] = timmar(uttag);
 
   std::array<std::int64_t, AntalÅrskolumner> summaÖre{};
   std::array<double, AntalÅrskolumner> summaTimmar{};
   std::array<bool, AntalÅrskolumner> någon{};
-  double saldo = data.ingående;
+  // No more than 26 figures within HögstaTimmar are added up, far inside a
+  // double's range; the sums of kronor stop at HögstaÖre.
+  double saldo = timmar(data.ingående);
   for (auto& rad : t.rader) {
     for (int k = 0; k < AntalÅrskolumner; ++k) {
       const auto kol = static_cast<Årskolumn>(k);
       if (kol == KompSaldo || !rad.värden[kol]) continue;
       någon[kol] = true;
       if (ärKronor(kol))
-        summaÖre[kol] += öre(*rad.värden[kol]);
+        summaÖre[kol] = std::clamp(summaÖre[kol] + tillÖre(*rad.värden[kol]), -HögstaÖre, HögstaÖre);
       else
         summaTimmar[kol] += *rad.värden[kol];
     }
     saldo += rad.värden[KompIntjänad].value_or(0) - rad.värden[KompUttagen].value_or(0);
-    if (rad.sparad || rad.värden[KompUttagen]) rad.värden[KompSaldo] = saldo;
+    if (rad.sparad || rad.värden[KompUttagen]) rad.värden[KompSaldo] = timmar(saldo);
   }
   for (int k = 0; k < AntalÅrskolumner; ++k) {
     const auto kol = static_cast<Årskolumn>(k);
     if (kol == KompSaldo || !någon[kol]) continue;
-    t.summa.värden[kol] = ärKronor(kol) ? summaÖre[kol] / 100.0 : summaTimmar[kol];
+    t.summa.värden[kol] = ärKronor(kol) ? summaÖre[kol] / 100.0 : timmar(summaTimmar[kol]);
   }
-  t.summa.värden[KompSaldo] = saldo;
+  t.summa.värden[KompSaldo] = timmar(saldo);
   return t;
 }
 

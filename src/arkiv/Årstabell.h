@@ -33,6 +33,13 @@ inline constexpr std::array<const char*, AntalÅrskolumner> Årsrubriker = {
 // True for the columns in kronor, false for those in hours.
 bool ärKronor(Årskolumn k);
 
+// The largest figures the table holds. A month's figure or a sum beyond them
+// is shown as the largest of its sign, never wrapped round: kronor to the
+// öre, every öre exact in a double, and hours as far as single precision,
+// in which they are shown, goes.
+inline constexpr std::int64_t HögstaÖre = 999'999'999'999'999;
+inline constexpr double HögstaTimmar = 3.4028234663852886e38;
+
 struct Årsrad {
   int månad = 0;        // 1 to 12; 0 on the total row
   bool sparad = false;  // a month is saved for this row
@@ -70,5 +77,9 @@ struct Årstabell {
 
 // Kronor held as whole öre, so that a year's sum is exact: "-1234,50".
 std::string öreText(std::int64_t öre);
+
+// Kronor to whole öre, halves away from zero, held within HögstaÖre; not a
+// number is 0.
+std::int64_t tillÖre(double kronor);
 
 }  // namespace lönvimra

@@ -1,10 +1,13 @@
 #include "cli/Arkivval.h"
 
+#include <cerrno>
 #include <exception>
+#include <system_error>
 
 #include "arkiv/ModulArkiv.h"
 #include "arkiv/Årscsv.h"
 #include "cli/Synligtext.h"
+#include "common/mappregler.h"
 #include "common/postfil.h"
 #include "common/tal.h"
 #include "startup/Program.h"
@@ -62,51 +65,70 @@ bool Arkivval::ta(int& i, int argc, char** argv) {
     }
     värde = argv[++i];
   }
+  // An empty value would quietly do nothing.
+  if (värde.empty()) användningsfel = namn == "--csv" ? "--csv needs a file" : namn + " needs a value";
   if (namn == "--open-month") öppna_ = värde;
   if (namn == "--save-month") spara_ = värde;
   if (namn == "--year") år_ = värde;
   if (namn == "--komp-out") kompUt_.push_back(värde);
-  if (namn == "--csv") {
-    if (värde.empty()) användningsfel = "--csv needs a file";
-    csv_ = värde;
-  }
+  if (namn == "--csv") csv_ = värde;
   return true;
 }
 
-int Arkivval::föreÅtgärder(Program& p) const {
+int Arkivval::föreÅtgärder(Program& p) {
   if (!csv_.empty() && år_.empty()) return vägra("--csv needs --year");
   return iArkivet([&] {
-    // Every date is checked before anything is written.
-    std::vector<std::pair<Månad, float>> uttag;
+    // Everything is checked before anything is written.
     for (const auto& k : kompUt_) {
       const auto lika = k.find('=');
       const Månad m = månad("--komp-out", k.substr(0, lika));
       const auto timmar = lika == std::string::npos ? std::nullopt : tillSingel(k.substr(lika + 1));
-      if (!timmar) throw Vägran{"--komp-out: '" + k + "' needs hours as YYYY-MM=HOURS, e.g. 2026-03=7,5"};
-      uttag.emplace_back(m, *timmar);
+      if (!timmar || !ModulArkiv::rimligaTimmar(*timmar))
+        throw Vägran{"--komp-out: '" + k +
+                     "' needs hours as YYYY-MM=HOURS, less than 10000 either way, e.g. 2026-03=7,5"};
+      uttag_.emplace_back(m, *timmar);
     }
-    std::optional<Månad> öppna, spara;
+    std::optional<Månad> öppna;
     if (!öppna_.empty()) öppna = månad("--open-month", öppna_);
-    if (!spara_.empty()) spara = månad("--save-month", spara_);
-    if (!år_.empty() && (!läsMånad(år_ + "-01"))) throw Vägran{"--year: '" + år_ + "' is no year; write it as YYYY"};
+    if (!spara_.empty()) sparas_ = månad("--save-month", spara_);
+    if (!år_.empty()) {
+      const auto januari = läsMånad(år_ + "-01");
+      if (!januari) throw Vägran{"--year: '" + år_ + "' is no year; write it as YYYY"};
+      årtal_ = januari->år;
+    }
+    if (!csv_.empty()) {
+      // The table never takes the place of something that is no file, or of
+      // the program's own files, and a folder that is not there is found now.
+      Filmål mål;
+      if (int e = säkertMål(csv_, mål)) throw Vägran{csv_.string() + ": " + systemtext(e)};
+      if (p.arkiv.ärProgrammetsFil(csv_))
+        throw Vägran{csv_.string() + ": is the month archive or a settings file; write the table to a file of its own"};
+      std::error_code fel;
+      const auto mapp = mål.väg.parent_path();
+      if (!std::filesystem::is_directory(mapp.empty() ? "." : mapp, fel))
+        throw Vägran{csv_.string() + ": " + (fel ? fel.message() : systemtext(ENOTDIR))};
+    }
 
     // A refused run changes nothing, so the month is looked for first.
     if (öppna && !p.arkiv.arkiv().finns(*öppna))
       throw Vägran{"no month " + öppna_ + " is saved in " + p.arkiv.arkiv().fil().string()};
-    for (const auto& [m, timmar] : uttag) p.arkiv.arkiv().sättKompUttag(m, timmar);
     if (öppna) p.arkiv.öppnaMånad(*öppna);
     return 0;
   });
 }
 
-int Arkivval::efterÅtgärder(Program& p, std::FILE* ut) const {
+int Arkivval::efterÅtgärder(Program& p, std::FILE* ut, bool skriva) const {
   return iArkivet([&] {
-    if (!spara_.empty()) {
-      if (std::string varför = p.arkiv.utanUträkning(); !varför.empty()) throw Vägran{std::move(varför)};
-      p.arkiv.sparaMånad(*läsMånad(spara_));
+    if (skriva) {
+      // A month without a calculation is refused before anything of the run
+      // is written, the comp hours taken out included.
+      if (sparas_)
+        if (std::string varför = p.arkiv.utanUträkning(); !varför.empty()) throw Vägran{std::move(varför)};
+      for (const auto& [m, timmar] : uttag_) p.arkiv.arkiv().sättKompUttag(m, timmar);
+      if (sparas_) p.arkiv.sparaMånad(*sparas_);
     }
     if (år_.empty()) return -1;
-    const auto tabell = p.arkiv.årstabell(läsMånad(år_ + "-01")->år);
+    const auto tabell = p.arkiv.årstabell(årtal_);
     if (!csv_.empty()) {
       sparaÅrstabellSomCsv(tabell, csv_);
     } else {

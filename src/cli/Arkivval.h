@@ -24,25 +24,34 @@ class Arkivval {
   bool ta(int& i, int argc, char** argv);
   std::string användningsfel;
 
-  // Run once the program has started, before the actions: 0 to go on,
-  // else the exit status after one line on standard error.
-  int föreÅtgärder(Program& p) const;
+  // Run once the program has started, before the actions: every date, hour
+  // figure and target is checked and the month to open restored. 0 to go
+  // on, else the exit status after one line on standard error.
+  int föreÅtgärder(Program& p);
   // Run after the actions: -1 to go on and print the main window, else the
-  // exit status, the year's table printed or written.
-  int efterÅtgärder(Program& p, std::FILE* ut) const;
+  // exit status, the year's table printed or written. The archive is
+  // written only when `skriva`: a run that has failed (a PDF asked for and
+  // not written) leaves it as it was.
+  int efterÅtgärder(Program& p, std::FILE* ut, bool skriva) const;
 
   static constexpr const char* Hjälp =
       "The month archive:\n"
       "  --open-month YYYY-MM restores a saved month before the actions;\n"
       "  --save-month YYYY-MM saves the month after them, replacing it;\n"
-      "  --komp-out YYYY-MM=HOURS sets the comp-time hours taken out that month;\n"
+      "  --komp-out YYYY-MM=HOURS sets the comp-time hours taken out that month\n"
+      "    (less than 10000 either way);\n"
       "  --year YYYY prints that year's table as CSV instead of the controls;\n"
-      "  --csv FILE writes the year's table to FILE instead.\n";
+      "  --csv FILE writes the year's table to FILE instead.\n"
+      "The archive is written only once every action has been carried out.\n";
 
  private:
   std::string öppna_, spara_, år_;
   std::vector<std::string> kompUt_;
   std::filesystem::path csv_;
+  // What the options say, once checked.
+  std::vector<std::pair<Månad, float>> uttag_;
+  std::optional<Månad> sparas_;
+  int årtal_ = 0;
 };
 
 }  // namespace lönvimra

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
       utförÅtgärd(p, åtgärd);
     }
     if (p.avslutat()) return pdfMisslyckades ? 1 : 0;
-    if (int status = arkivval.efterÅtgärder(p, stdout); status >= 0)
+    if (int status = arkivval.efterÅtgärder(p, stdout, !pdfMisslyckades); status >= 0)
       return status != 0 ? status : pdfMisslyckades ? 1 : 0;
     if (allt) {
       for (auto* f : p.allaFormulär())

@@ -112,7 +112,7 @@ int försökSpara(int mapp, const std::string& namn, const std::vector<std::uint
     // A user may not give a file away, so a failure here is no failure.
     struct stat ny;
     if (::fstat(f.fd, &ny) == 0 && (ny.st_uid != gammal->st_uid || ny.st_gid != gammal->st_gid))
-      (void)::fchown(f.fd, gammal->st_uid, gammal->st_gid);
+      (void)!::fchown(f.fd, gammal->st_uid, gammal->st_gid);
     if (::fchmod(f.fd, gammal->st_mode & 07777) != 0) return misslyckas(errno);
   }
   if (!skrivUtanStoppsignal(f.fd, innehåll.data(), innehåll.size())) return misslyckas(errno);
@@ -191,10 +191,12 @@ std::vector<std::uint8_t> läsPost(const fs::path& fil, std::size_t position, st
   return post;
 }
 
-void sparaFil(const fs::path& fil, const std::vector<std::uint8_t>& innehåll) {
+void sparaFil(const fs::path& fil, const std::vector<std::uint8_t>& innehåll, bool helaSökvägen) {
   // The user knows the file by the name in the settings folder, also when
   // it is a link to somewhere else.
-  auto fel = [&](int e) { throw Sparfel(fil.filename().string() + ": " + systemtext(e)); };
+  auto fel = [&](int e) {
+    throw Sparfel((helaSökvägen ? fil.string() : fil.filename().string()) + ": " + systemtext(e));
+  };
   Filmål mål;
   if (int e = säkertMål(fil, mål)) fel(e);
   const std::string namn = mål.väg.filename().string();

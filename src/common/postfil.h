@@ -40,8 +40,10 @@ std::vector<std::uint8_t> läsPost(const std::filesystem::path& fil, std::size_t
 // link stays a link. A folder that takes no new file but holds a file that
 // can be written gets the content written over the file in place, as older
 // versions did. Throws Sparfel, leaving the old file untouched, on any
-// failure.
-void sparaFil(const std::filesystem::path& fil, const std::vector<std::uint8_t>& innehåll);
+// failure; its text names the file as the settings folder's files are known,
+// by the last part of the name, or by the whole path given (`helaSökvägen`)
+// for a file the user may have put anywhere.
+void sparaFil(const std::filesystem::path& fil, const std::vector<std::uint8_t>& innehåll, bool helaSökvägen = false);
 
 // Removes what a save cut short (a crash, a power cut, a killed program) can
 // leave beside the file in its own folder (see rensaTillfälliga).

@@ -112,6 +112,18 @@ std::string fastBredd(std::string_view utf8, std::size_t n) {
   return frånCp1252(bytes);
 }
 
+bool harStyrtecken(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    // C1 controls are C2 80 to C2 9F in UTF-8.
+    if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F &&
+        static_cast<unsigned char>(utf8[i + 1]) >= 0x80)
+      return true;
+  }
+  return false;
+}
+
 std::string trimma(std::string_view text) {
   auto början = text.find_first_not_of(' ');
   if (början == std::string_view::npos) return {};

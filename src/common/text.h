@@ -25,6 +25,10 @@ std::string förstaTecken(std::string_view utf8, std::size_t n);
 // text is cut to n characters or padded with spaces on the right.
 std::string fastBredd(std::string_view utf8, std::size_t n);
 
+// True when the text holds a control character: C0 (line feed, NUL, ...),
+// DEL or C1 (U+0080 to U+009F), none of which a worker types into a box.
+bool harStyrtecken(std::string_view utf8);
+
 // Leading and trailing spaces removed (spaces only, as the program always did).
 std::string trimma(std::string_view text);
 

@@ -23,9 +23,6 @@
 namespace lönvimra {
 
 namespace {
-constexpr std::array<const char*, 6> Inställningsfiler = {"Fack.lvi",   "Att.lvi",     "Avgrupp.lvi",
-                                                          "Result.lvi", "Overtid.lvi", "Sjuk.lvi"};
-
 // A copy in one of these folders was put there by a package or an install
 // step, not carried there by its user. Root can write every one of them, and
 // a user his own ~/.local/bin, so that the folder is writable does not make

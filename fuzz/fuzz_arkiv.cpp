@@ -1,0 +1,95 @@
+// The month archive, Manader.db, as any bytes: written into a settings folder
+// of its own, where the program reads the year of the newest month saved,
+// opens that month again through the main window and saves it once more.
+//  - a file that cannot be used is told as the archive's failure; nothing
+//    else escapes, and no read or save runs for ever;
+//  - reading never changes the file, and a save that is refused leaves it
+//    byte for byte as it was, with nothing left beside it;
+//  - a save that goes through leaves a file that passes SQLite's full
+//    integrity check and holds the month;
+//  - no figure of the year's table wraps round: every kronor cell reads
+//    back as a number within the table's range.
+#include <sqlite3.h>
+
+#include <cmath>
+#include <string>
+
+#include "arkiv/ModulArkiv.h"
+#include "common/tal.h"
+#include "fuzzmiljö.h"
+#include "settings/ModulFack.h"
+#include "startup/Program.h"
+
+using namespace lönvimra;
+using namespace lönvimra::fuzz;
+
+namespace {
+
+std::string integritet(const std::filesystem::path& fil) {
+  sqlite3* db = nullptr;
+  std::string svar = "går ej att öppna";
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_open_v2(fil.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    svar = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return svar;
+}
+
+std::size_t antalFiler(const Tempmapp& mapp) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& post : std::filesystem::directory_iterator(mapp.sökväg())) ++n;
+  return n;
+}
+
+void inomGränserna(const Årstabell& t) {
+  std::vector<const Årsrad*> rader = {&t.summa};
+  for (const auto& r : t.rader) rader.push_back(&r);
+  for (const Årsrad* r : rader)
+    for (int k = 0; k < AntalÅrskolumner; ++k) {
+      const std::string cell = t.cell(*r, static_cast<Årskolumn>(k));
+      if (cell.empty()) continue;
+      const auto v = tillDubbel(cell);
+      KRÄV(v && std::isfinite(*v));
+      if (ärKronor(static_cast<Årskolumn>(k))) KRÄV(std::abs(*v) * 100 <= static_cast<double>(HögstaÖre));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::uint8_t> före(data, data + size);
+  Tempmapp mapp;
+  skrivFil(mapp / "Fack.lvi", kodaFack({1.5f, 30, 175}));
+  const auto fil = mapp / Arkivfilnamn;
+  skrivFil(fil, före);
+  Tystplattform plattform;
+  Program p(plattform, mapp.sökväg());
+  p.starta();
+  const std::size_t filer = antalFiler(mapp);
+
+  Månad m{2026, 3};
+  try {
+    if (const auto månader = p.arkiv.arkiv().månader(); !månader.empty()) m = månader.front();
+    inomGränserna(p.arkiv.årstabell(m.år));
+    p.arkiv.öppnaMånad(m);
+  } catch (const Arkivfel&) {
+  }
+  KRÄV(läsFil(fil) == före);
+
+  bool sparad = false;
+  try {
+    p.arkiv.sparaMånad(m);
+    sparad = true;
+  } catch (const Arkivfel&) {
+  }
+  if (sparad) {
+    KRÄV(integritet(fil) == "ok");
+    KRÄV(p.arkiv.arkiv().finns(m));
+  } else {
+    KRÄV(läsFil(fil) == före);
+  }
+  KRÄV(antalFiler(mapp) == filer);
+  return 0;
+}
