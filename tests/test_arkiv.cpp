@@ -515,7 +515,11 @@ TEST_F(ArkivTest, LonvimraCalcVägrarMedStatusEttOchEnRad) {
       {"csv över arkivet", {"--save-month", "2026-02", "--year", "2026", "--csv", arkivfil()}, 1, inteEgen},
       {"csv över en inställningsfil", {"--year", "2026", "--csv", mapp / "Fack.lvi"}, 1, inteEgen},
       {"csv över arkivets journal", {"--year", "2026", "--csv", arkivfil().string() + "-journal"}, 1, inteEgen},
-      {"filstorleksgräns", {"--save-month", "2026-02", "cboAV=0"}, 1, "större än programmet får skriva", "ulimit -f 8; "},
+      {"filstorleksgräns",
+       {"--save-month", "2026-02", "cboAV=0"},
+       1,
+       "större än programmet får skriva",
+       "ulimit -f 8; "},
   };
   const auto före = läsFil(arkivfil());
   const auto fack = läsFil(mapp / "Fack.lvi");
