@@ -27,4 +27,6 @@ export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_init_
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 cd build-san
-ctest --output-on-failure -j"$(nproc)" "$@"
+# The package test checks the shipped build's hardening, which an
+# instrumented build leaves out on purpose (no _FORTIFY_SOURCE beside ASan).
+ctest --output-on-failure -j"$(nproc)" -E '^debianpaket$' "$@"
