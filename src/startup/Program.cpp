@@ -30,7 +30,7 @@ struct Program::Delar {
         resultat(p),
         övertid(p),
         sjuk(p),
-        räkna(),
+        räkna(p.mapp()),
         arkiv(p),
         tillstånd(p.fil(Programtillstånd::Filnamn)),
         frmLön4(p),

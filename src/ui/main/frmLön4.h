@@ -96,4 +96,8 @@ class FrmLön4 : public Formulär {
   std::set<const Kontroll*> väntarOmskrivning_;
 };
 
+// The year whose tax tables the month's tax is taken from: that of the
+// month opened or saved last, else the current one.
+int månadensÅr(Program& p);
+
 }  // namespace lönvimra
