@@ -51,6 +51,7 @@ void Startsekvens(Program& p) {
   rensaEfterAvbrutnaSparningar(p.tillstånd.fil());
   p.tillstånd.läs();
   p.räkna.läs(p.tillstånd);
+  p.frmLön4.visaRäkneval(true);
 
   // The settings folder is fixed when the Program is made; every file is
   // opened by its full path there, so a shortcut's working directory does

@@ -18,6 +18,8 @@ class FrmSjuk : public Formulär {
   Ruta chkAV{*this, "chkAV"}, chkATT{*this, "chkATT"}, chkResult{*this, "chkResult"}, chkÖvertid{*this, "chkÖvertid"};
   Ruta txtProcentSjuklön{*this, "txtProcentSjuklön"}, txtProcentVårdBarn{*this, "txtProcentVårdBarn"},
       txtTimmarHeldag{*this, "txtTimmarHeldag"};
+  // Kept with the program's state, not in the settings file.
+  Ruta chkKarensavdrag{*this, "chkKarensavdrag"}, txtTimmarVecka{*this, "txtTimmarVecka"};
 };
 
 }  // namespace lönvimra

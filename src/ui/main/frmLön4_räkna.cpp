@@ -6,9 +6,12 @@
 
 #include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
+#include "common/postfil.h"
+#include "common/tal.h"
 #include "settings/ModulFack.h"
 #include "settings/ModulSjuklön.h"
 #include "settings/ModulÖvertid.h"
+#include "settings/Programtillstånd.h"
 #include "startup/Program.h"
 #include "ui/editors/ÄndraFack.h"
 #include "ui/main/frmLön4.h"
@@ -53,6 +56,30 @@ void FrmLön4::RäknaUtLön() {
 }
 
 // The month opened or saved last, else this one: its year's tables apply.
+void FrmLön4::visaRäkneval(bool vidStart) {
+  auto& r = program().räkna;
+  if (!vidStart || r.karensavdrag) Label55->sättText(r.karensavdrag ? "Antal karensavdrag" : "Antalet karensdagar");
+  if (r.skatt.skattetabell)
+    lblSkattProcent->sättText(skattevalstext(r.skatt));
+  else if (!vidStart)
+    lblSkattProcent->sättText(std::to_string(UpDownSkatt->värde()) + "%");
+  if (vidStart) return;
+  // A new choice may name a year that was missing before: told again.
+  r.meddeladeSkatteår.clear();
+  RäknaUtLön();
+}
+
+bool sparaRäkneval(Program& p) {
+  p.räkna.skriv(p.tillstånd);
+  try {
+    p.tillstånd.spara();
+    return true;
+  } catch (const Sparfel& fel) {
+    p.meddelande(Ikon::Kritisk, "Går ej att spara", fel.what());
+    return false;
+  }
+}
+
 int månadensÅr(Program& p) { return p.arkiv.senaste.value_or(ModulArkiv::dennaMånad()).år; }
 
 Månadsindata FrmLön4::indata() const {
