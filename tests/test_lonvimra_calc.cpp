@@ -274,6 +274,19 @@ TEST_F(Kommandorad, Skatteflaggorna) {
       {"saknas", {"--tax-table"}, 2, "", false},
       {"ingen tabell", {"--tax-table", "43", "cboAV=0"}, 2, "", false},
       {"ingen kolumn", {"--tax-table", "33:7"}, 2, "", false},
+      {"fönstret Skatt",
+       {"cboAV=0", "mnuSkatt", "frmSkatt.optSkatt(1)=1", "frmSkatt.cboTabell=4", "frmSkatt.cboKolumn=2",
+        "frmSkatt.cmdSpara"},
+       0,
+       "lblSkattProcent=T33/3",
+       true},
+      {"karensavdrag",
+       {"cboAV=0", "mnuSjuklön", "frmSjuk.chkKarensavdrag=1", "frmSjuk.txtTimmarVecka=37,5", "frmSjuk.cmdSpara",
+        "txtKarens=1"},
+       0,
+       "lblSummaFörlustSjukdom=1028,58",
+       true},
+      {"vecka utan timmar", {"mnuSjuklön", "frmSjuk.txtTimmarVecka=0", "frmSjuk.cmdSpara"}, 0, "Fel tecken", false},
       {"import", {"--import-tax", "2025=" + fil.string()}, 0, "", false},
       {"import fel rad", {"--import-tax", "2024=" + felaktig.string()}, 1, "rad 3", false},
       {"import utan år", {"--import-tax", fil.string()}, 2, "", false},
@@ -291,6 +304,7 @@ TEST_F(Kommandorad, Skatteflaggorna) {
   EXPECT_TRUE(körIMappen({"--tax-table", "30:3", "cboAV=0"}).har("lblSkatt=" + kolumn3));
   EXPECT_TRUE(std::filesystem::exists(mapp / "Skattetabell-2025.txt"));
   EXPECT_FALSE(std::filesystem::exists(mapp / "Skattetabell-2024.txt"));
+  EXPECT_EQ(std::filesystem::file_size(mapp / "Sjuk.lvi"), 16u);
 }
 
 }  // namespace
