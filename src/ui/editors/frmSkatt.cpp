@@ -1,5 +1,7 @@
 #include "ui/editors/frmSkatt.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -31,11 +33,13 @@ const FormulärDekl& FrmSkatt::deklaration() {
           värdeEtikett("lblÅren", "Frame2", 240, 360, 5055, 495),
           etikett("Label4", "År, om filen inte anger det", "Frame2", 240, 1020, 2655, 255),
           textruta("txtÅr", -1, "Frame2", 3000, 960, 735, 285, 4),
+          knapp("cmdTaBort", "&Ta bort året", "Frame2", 2280, 1320, 1455, 375),
           knapp("cmdImportera", "&Importera...", "Frame2", 3840, 1320, 1455, 375),
           knapp("cmdStäng", "&Stäng", "", 3240, 4860, 1215, 375),
           knapp("cmdSpara", "S&para", "", 4560, 4860, 1215, 375),
       },
-      {"optSkatt(0)", "optSkatt(1)", "cboTabell", "cboKolumn", "txtÅr", "cmdImportera", "cmdStäng", "cmdSpara"},
+      {"optSkatt(0)", "optSkatt(1)", "cboTabell", "cboKolumn", "txtÅr", "cmdTaBort", "cmdImportera", "cmdStäng",
+       "cmdSpara"},
       "optSkatt(0)"};
   return d;
 }
@@ -44,6 +48,7 @@ FrmSkatt::FrmSkatt(Program& p) : Formulär(p, deklaration()) {
   påKlick("cmdSpara", [this](Kontroll&) { cmdSpara_Click(); });
   påKlick("cmdStäng", [this](Kontroll&) { cmdStäng_Click(); });
   påKlick("cmdImportera", [this](Kontroll&) { cmdImportera_Click(); });
+  påKlick("cmdTaBort", [this](Kontroll&) { cmdTaBort_Click(); });
 }
 
 // Coming back shows the choice in force; an unsaved one is dropped.
@@ -121,6 +126,20 @@ void FrmSkatt::cmdImportera_Click() {
   }
   visaÅren();
   p.meddelande(Ikon::Information, "Skatt", "Skattetabellerna för " + std::to_string(*år) + " är importerade.");
+  p.frmLön4.visaRäkneval();
+}
+
+// Forgets the imported year in the year box; the built-in 2026 stays.
+void FrmSkatt::cmdTaBort_Click() {
+  auto& p = program();
+  const std::string text = txtÅr->text();
+  const auto år = p.räkna.skatteår.år();
+  if (std::find(år.begin(), år.end(), std::atoi(text.c_str())) == år.end()) {
+    p.meddelande(Ikon::Utrop, "Skatt", "Inga importerade skattetabeller för " + text + ".");
+    return;
+  }
+  p.räkna.skatteår.taBort(std::atoi(text.c_str()));
+  visaÅren();
   p.frmLön4.visaRäkneval();
 }
 

@@ -16,6 +16,7 @@ class FrmSkatt : public Formulär {
   void cmdSpara_Click();
   void cmdStäng_Click();
   void cmdImportera_Click();
+  void cmdTaBort_Click();
 
   Ruta optSkatt0{*this, "optSkatt(0)"}, optSkatt1{*this, "optSkatt(1)"};
   Ruta cboTabell{*this, "cboTabell"}, cboKolumn{*this, "cboKolumn"};
