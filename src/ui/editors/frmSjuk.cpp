@@ -56,8 +56,17 @@ void FrmSjuk::Form_Activate() {
   auto& p = program();
   chkResult->sättText(p.resultat.post.ResultatNamn);
   p.sjuk.LäsSjuk();
-  chkKarensavdrag->sättVärde(p.räkna.karensavdrag ? 1 : 0);
-  txtTimmarVecka->sättText(allmäntFormat(static_cast<float>(p.räkna.timmarVecka)));
+  visaKarensavdrag();
+}
+
+// Loaded by the settings module before it is ever shown, the window holds
+// the option as it stands from the start.
+void FrmSjuk::Form_Load() { visaKarensavdrag(); }
+
+void FrmSjuk::visaKarensavdrag() {
+  const auto& r = program().räkna;
+  chkKarensavdrag->sättVärde(r.karensavdrag ? 1 : 0);
+  txtTimmarVecka->sättText(allmäntFormat(static_cast<float>(r.timmarVecka)));
 }
 
 void FrmSjuk::cmdSpara_Click() {
@@ -75,7 +84,11 @@ void FrmSjuk::cmdSpara_Click() {
     return;
   }
   p.sjuk.HämtaSjuk();
-  p.räkna.karensavdrag = chkKarensavdrag->värde() != 0;
+  // The state file is written only for a real change, so that a worker who
+  // never uses the option finds his folder as before.
+  const bool avdrag = chkKarensavdrag->värde() != 0;
+  if (avdrag == p.räkna.karensavdrag && *timmarVecka == p.räkna.timmarVecka) return;
+  p.räkna.karensavdrag = avdrag;
   p.räkna.timmarVecka = *timmarVecka;
   if (sparaRäkneval(p)) p.frmLön4.visaRäkneval();
 }

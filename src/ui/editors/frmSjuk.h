@@ -10,6 +10,7 @@ class FrmSjuk : public Formulär {
   explicit FrmSjuk(Program& p);
   static const FormulärDekl& deklaration();
 
+  void Form_Load() override;
   void Form_Activate() override;
   void cmdSpara_Click();
   void cmdStäng_Click();
@@ -20,6 +21,9 @@ class FrmSjuk : public Formulär {
       txtTimmarHeldag{*this, "txtTimmarHeldag"};
   // Kept with the program's state, not in the settings file.
   Ruta chkKarensavdrag{*this, "chkKarensavdrag"}, txtTimmarVecka{*this, "txtTimmarVecka"};
+
+ private:
+  void visaKarensavdrag();
 };
 
 }  // namespace lönvimra

@@ -61,7 +61,7 @@ void FrmLön4::visaRäkneval(bool vidStart) {
   if (!vidStart || r.karensavdrag) Label55->sättText(r.karensavdrag ? "Antal karensavdrag" : "Antalet karensdagar");
   if (r.skatt.skattetabell)
     lblSkattProcent->sättText(skattevalstext(r.skatt));
-  else if (!vidStart)
+  else if (lblSkattProcent->text().starts_with('T'))  // back from a table
     lblSkattProcent->sättText(std::to_string(UpDownSkatt->värde()) + "%");
   if (vidStart) return;
   // A new choice may name a year that was missing before: told again.
