@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "calc/Skattetabell.h"
 #include "testmiljö.h"
 
 namespace lönvimra::test {
@@ -237,6 +238,75 @@ TEST_F(Kommandorad, EnOläsbarMappAvslutarMedStatusEtt) {
   EXPECT_EQ(k.ut.rfind("message critical Lön Vimra 4: ", 0), 0u) << k.ut;
   std::filesystem::remove(mapp);
   std::filesystem::create_directories(mapp);
+}
+
+}  // namespace
+}  // namespace lönvimra::test
+
+namespace lönvimra::test {
+namespace {
+
+// The tax options: a choice checked before anything is written, and an
+// import that keeps a year only when the whole file reads.
+TEST_F(Kommandorad, Skatteflaggorna) {
+  skrivFil(mapp / "Fack.lvi", kodaFack({0, 0, 175}));
+  AvGruppPost plats;
+  plats.Lön[0] = 30000;
+  auto av = kodaAvGrupp(plats);
+  av.resize(3 * AvPostlängd, 0);
+  skrivFil(mapp / "Avgrupp.lvi", av);
+  const auto fil = mapp / "tabeller.txt", felaktig = mapp / "fel.txt";
+  std::string text(standardfil2026());
+  skrivFil(fil, {text.begin(), text.end()});
+  text[text.find("\n30B29", text.find("\n30B29") + 1) + 5] = 'x';  // line 3's table number
+  skrivFil(felaktig, {text.begin(), text.end()});
+  const auto kolumn3 = std::to_string(skatt(standardtabeller2026(), 30, 3, 30000)) + ",00";
+  const struct {
+    const char* namn;
+    std::vector<std::string> argument;
+    int status;
+    const char* rad;  // a line of the output, or of standard error
+    bool tillstånd;   // the state file written
+  } rader[] = {
+      {"tabell utan kolumn", {"--tax-table", "33", "cboAV=0"}, 0, "lblSkattProcent=T33", true},
+      {"tabell och kolumn", {"--tax-table=30:3", "cboAV=0"}, 0, "lblSkatt=", true},
+      {"tom", {"--tax-table="}, 2, "", false},
+      {"saknas", {"--tax-table"}, 2, "", false},
+      {"ingen tabell", {"--tax-table", "43", "cboAV=0"}, 2, "", false},
+      {"ingen kolumn", {"--tax-table", "33:7"}, 2, "", false},
+      {"fönstret Skatt",
+       {"cboAV=0", "mnuSkatt", "frmSkatt.optSkatt(1)=1", "frmSkatt.cboTabell=4", "frmSkatt.cboKolumn=2",
+        "frmSkatt.cmdSpara"},
+       0,
+       "lblSkattProcent=T33/3",
+       true},
+      {"karensavdrag",
+       {"cboAV=0", "mnuSjuklön", "frmSjuk.chkKarensavdrag=1", "frmSjuk.txtTimmarVecka=37,5", "frmSjuk.cmdSpara",
+        "txtKarens=1"},
+       0,
+       "lblSummaFörlustSjukdom=1028,58",
+       true},
+      {"vecka utan timmar", {"mnuSjuklön", "frmSjuk.txtTimmarVecka=0", "frmSjuk.cmdSpara"}, 0, "Fel tecken", false},
+      {"import", {"--import-tax", "2025=" + fil.string()}, 0, "", false},
+      {"import fel rad", {"--import-tax", "2024=" + felaktig.string()}, 1, "rad 3", false},
+      {"import utan år", {"--import-tax", fil.string()}, 2, "", false},
+  };
+  for (const auto& rad : rader) {
+    SCOPED_TRACE(rad.namn);
+    std::filesystem::remove(mapp / "Tillstand.txt");
+    auto k = körIMappen(rad.argument);
+    EXPECT_EQ(k.status, rad.status) << k.fel;
+    EXPECT_EQ(std::filesystem::exists(mapp / "Tillstand.txt"), rad.tillstånd);
+    if (rad.status == 0 && *rad.rad) EXPECT_NE(k.ut.find(rad.rad), std::string::npos) << k.ut;
+    if (rad.status == 1) EXPECT_NE(k.fel.find(rad.rad), std::string::npos) << k.fel;
+    if (rad.status != 0) EXPECT_EQ(std::count(k.fel.begin(), k.fel.end(), '\n') == 1, rad.status == 1) << k.fel;
+  }
+  EXPECT_TRUE(körIMappen({"--tax-table", "30:3", "cboAV=0"}).har("lblSkatt=" + kolumn3));
+  EXPECT_TRUE(std::filesystem::exists(mapp / "Skattetabell-2025.txt"));
+  EXPECT_FALSE(std::filesystem::exists(mapp / "Skattetabell-2024.txt"));
+  EXPECT_EQ(std::filesystem::file_size(mapp / "Sjuk.lvi"), 16u);
+  EXPECT_EQ(körIMappen({"mnuSkatt", "frmSkatt.txtÅr=2025", "frmSkatt.cmdTaBort"}).status, 0);
+  EXPECT_FALSE(std::filesystem::exists(mapp / "Skattetabell-2025.txt"));
 }
 
 }  // namespace

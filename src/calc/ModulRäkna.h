@@ -3,21 +3,47 @@
 // run, which the report and the statistics read.
 #pragma once
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "calc/Månadsberäkning.h"
+#include "calc/Skatteår.h"
 
 namespace lönvimra {
 
+class Programtillstånd;
+
 class ModulRäkna {
  public:
+  // `mapp` is the settings folder, where imported tax years are kept.
+  explicit ModulRäkna(std::filesystem::path mapp = {}) : skatteår(std::move(mapp)) {}
+
   // Selected inputs, stored by the main window's handlers.
   float AvGruppLön = 0;
   float AttTillägg = 0;
   float ResultatTillägg = 0;
   float SkattProcent = 0;
 
+  // The options kept with the program's state: the tax by table, and sick
+  // pay with karensavdrag.
+  Skatteval skatt;
+  bool karensavdrag = false;
+  double timmarVecka = 40;
+  void läs(const Programtillstånd& t);
+  void skriv(Programtillstånd& t) const;
+
+  Skatteår skatteår;
+  // The years whose missing tables the worker has been told of, once each.
+  std::set<int> meddeladeSkatteår;
+
   // What the main window shows: empty until the first run, and left as it
   // was by a run that found no hour factor.
   Månadsresultat senaste;
 };
+
+// The tax choice as the main window's percent label shows it: "T33", or
+// "T33/3" for another column than the first.
+std::string skattevalstext(const Skatteval& val);
 
 }  // namespace lönvimra

@@ -1,5 +1,8 @@
 #include "calc/Månadsberäkning.h"
 
+#include <algorithm>
+
+#include "calc/Sjuklön2019.h"
 #include "common/tal.h"
 
 namespace lönvimra {
@@ -52,6 +55,7 @@ class Beräkning {
     sjukförlust();
     övertid();
     utgifterOchSummor();
+    if (in_.skatt.skattetabell) tabellskatt();
     return std::move(r_);
   }
 
@@ -80,8 +84,13 @@ class Beräkning {
     if (auto h = talI(rutor[Månadsindata::HemTidigare]); h && *h > 0)
       v_.FörlustHemTidigare = singel(g / timfaktor * *h);
 
-    // One qualifying day costs one day's pay however many are entered.
-    if (auto d = talI(rutor[Månadsindata::Karens]); d && *d > 0) v_.FörlustKarens = singel(heldag * timlön);
+    // One qualifying day costs one day's pay however many are entered; a
+    // karensavdrag is counted, part of one counting as none.
+    if (auto d = talI(rutor[Månadsindata::Karens]); d && *d > 0) {
+      v_.FörlustKarens = s_.karensavdrag
+                             ? singel(karensavdrag(static_cast<int>(std::min(*d, 1e6f)), s_.timmarVecka, timlön))
+                             : singel(heldag * timlön);
+    }
 
     if (auto d = talI(rutor[Månadsindata::SjukHemma]); d && *d > 0)
       v_.FörlustSjukHemma = singel(*d * (heldag * timlön * s_.sjuk.ProcentSjuklön / 100));
@@ -157,6 +166,28 @@ class Beräkning {
     }
 
     r_.skatt = fast(singel(bas * in_.SkattProcent / 100));
+  }
+
+  // The table's tax on the base the percent tax uses. The parts' nets share
+  // the month's effective rate so that they add up; the net total is the
+  // gross less the tax itself.
+  void tabellskatt() {
+    const Skattetabeller* tabeller = s_.skattetabeller;
+    if (!tabeller || !tabeller->harTabell(in_.skatt.tabell)) {
+      r_.grundinkomstNetto = r_.övertidNetto = r_.nettoAllt = VäljSkatt;
+      r_.skatt = Tom;
+      return;
+    }
+    const double förlust = r_.förlustSjukdom.tal.value_or(0.0);
+    const double bas = (static_cast<double>(v_.GrundlönBrutto) + v_.ÖvertidBrutto) - förlust;
+    const auto kronor = static_cast<double>(skatt(*tabeller, in_.skatt.tabell, in_.skatt.kolumn, bas));
+    const double andel = bas > 0 ? kronor / bas : 0;
+    v_.EffektivSkattProcent = andel * 100;
+    r_.skatt = fast(singel(kronor));
+    const double g = v_.GrundlönBrutto, ö = v_.ÖvertidBrutto;
+    r_.grundinkomstNetto = fast(singel(g - g * andel));
+    r_.övertidNetto = fast(singel(ö - ö * andel));
+    r_.nettoAllt = fast(singel(r_.bruttoAllt.tal.value_or(0.0) - kronor));
   }
 
   const Månadsindata& in_;

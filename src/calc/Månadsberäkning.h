@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/Skattetabell.h"
 #include "settings/ModulFack.h"
 #include "settings/ModulSjuklön.h"
 #include "settings/ModulÖvertid.h"
@@ -20,6 +21,16 @@ namespace lönvimra {
 // and as production overtime, each taken as money or as comp time.
 inline constexpr std::size_t AntalÖvertidsrader = 12;
 
+// How the month's tax is taken: the percent of the spin control, or
+// Skatteverket's monthly table by its number and column.
+struct Skatteval {
+  bool skattetabell = false;
+  int tabell = 33;  // 29–42
+  int kolumn = 1;   // 1–6
+
+  bool operator==(const Skatteval&) const = default;
+};
+
 struct Månadsindata {
   // The choices, as the main window's handlers store them.
   float AvGruppLön = 0;
@@ -28,6 +39,7 @@ struct Månadsindata {
   float SkattProcent = 0;
   bool fack = false;  // union fee ticked
   bool vvk = false;   // VVK insurance ticked
+  Skatteval skatt;
 
   // The sixteen hour and day boxes as typed, in the order a worker fills
   // them in: the twelve overtime rows, then the four sick-pay boxes.
@@ -40,6 +52,13 @@ struct Räkneinställningar {
   FackPost fack;
   ÖvertidPost övertid;
   SjukPost sjuk;
+  // The tables of the month's year for table mode; none when the program
+  // holds no tables for that year.
+  const Skattetabeller* skattetabeller = nullptr;
+  // Sick pay by the act as in force since 2019: the qualifying-day box
+  // counts karensavdrag, each a fifth of 80 % of an average week's pay.
+  bool karensavdrag = false;
+  double timmarVecka = 40;
 };
 
 // A figure as its label shows it: the text, and the number that text reads
@@ -79,6 +98,10 @@ struct Månadsresultat {
     float ÖvertidBrutto = 0;
     float FackProcentAvgift = 0;  // the union-fee percent behind the fee shown
     float FackProcentSumma = 0;   // the union-fee percent the totals deduct
+    // In table mode: the tax as a percent of the taxable income, which the
+    // nets of the parts, the statistics and the report use; none when the
+    // year's tables are missing.
+    std::optional<double> EffektivSkattProcent;
   } värden;
 };
 

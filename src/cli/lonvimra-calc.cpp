@@ -4,16 +4,21 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/ModulRäkna.h"
+#include "calc/Skattetabell.h"
 #include "cli/Arkivval.h"
 #include "cli/Konsolplattform.h"
 #include "cli/Skript.h"
 #include "cli/Synligtext.h"
 #include "common/mappregler.h"
 #include "common/postfil.h"
+#include "settings/Programtillstånd.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
 #include "ui/main/frmLön4.h"
@@ -29,11 +34,52 @@ constexpr const char* Användning =
     "usage: lonvimra-calc [--dir DIR] [--all] [--pdf FILE] [ACTION ...]\n"
     "  ACTION is CONTROL=VALUE or FORM.CONTROL=VALUE, or CONTROL / FORM.CONTROL\n"
     "  alone to press a button or choose a menu item.\n"
-    "  --pdf FILE also writes each printed page to FILE as a PDF.\n";
+    "  --pdf FILE also writes each printed page to FILE as a PDF.\n"
+    "  --tax-table TABLE[:COLUMN] takes the tax from Skatteverket's monthly\n"
+    "  table (29-42) and column (1-6, 1 when left out), as the tax window does.\n"
+    "  --import-tax YEAR=FILE imports a year's tax tables and exits.\n";
 
 int användningsfel(const std::string& text) {
   std::fprintf(stderr, "lonvimra-calc: %s\n%s%s", text.c_str(), Användning, Arkivval::Hjälp);
   return 2;
+}
+
+// "33" or "33:3"; none for anything else.
+std::optional<Skatteval> läsSkatteval(const std::string& text) {
+  const auto kolon = text.find(':');
+  const std::string tabell = text.substr(0, kolon);
+  const std::string kolumn = kolon == std::string::npos ? "1" : text.substr(kolon + 1);
+  auto tal = [](const std::string& t) -> int {
+    if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(t);
+  };
+  Skatteval val{true, tal(tabell), tal(kolumn)};
+  if (val.tabell < FörstaSkattetabell || val.tabell > SistaSkattetabell || val.kolumn < 1 ||
+      val.kolumn > AntalSkattekolumner)
+    return std::nullopt;
+  return val;
+}
+
+// YEAR=FILE: the year checked first, then the whole file, and only then is
+// anything kept.
+int importeraSkatt(const std::filesystem::path& mapp, const std::string& text) {
+  const auto lika = text.find('=');
+  const std::string år = text.substr(0, lika);
+  if (lika == std::string::npos || år.size() != 4 || år.find_first_not_of("0123456789") != std::string::npos ||
+      lika + 1 == text.size())
+    return användningsfel("--import-tax needs YEAR=FILE");
+  const std::filesystem::path fil = text.substr(lika + 1);
+  try {
+    std::ifstream in(fil, std::ios::binary);
+    if (!in) throw std::runtime_error(systemtext(errno));
+    const std::string innehåll{std::istreambuf_iterator<char>(in), {}};
+    if (in.bad()) throw std::runtime_error(systemtext(errno));
+    Skatteår(mapp).ersätt(läsSkattetabeller(innehåll, std::stoi(år)));
+  } catch (const std::exception& fel) {
+    std::fprintf(stderr, "lonvimra-calc: %s: %s\n", synlig(fil.string()).c_str(), synlig(fel.what()).c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -43,6 +89,8 @@ int main(int argc, char** argv) {
   std::filesystem::path pdf;
   bool allt = false;
   Arkivval arkivval;
+  std::optional<Skatteval> skatteval;
+  std::optional<std::string> skatteimport;
   std::vector<std::string> åtgärder;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -61,6 +109,14 @@ int main(int argc, char** argv) {
     } else if (arg.rfind("--pdf=", 0) == 0) {
       if (arg.size() == 6) return användningsfel("--pdf needs a file");
       pdf = arg.substr(6);
+    } else if (arg == "--tax-table" || arg.rfind("--tax-table=", 0) == 0) {
+      std::string värde = arg.size() > 11 ? arg.substr(12) : ++i < argc ? argv[i] : "";
+      if (värde.empty()) return användningsfel("--tax-table needs TABLE[:COLUMN]");
+      skatteval = läsSkatteval(värde);
+      if (!skatteval) return användningsfel("--tax-table: no table " + synlig(värde) + " (29-42, column 1-6)");
+    } else if (arg == "--import-tax" || arg.rfind("--import-tax=", 0) == 0) {
+      skatteimport = arg.size() > 12 ? arg.substr(13) : ++i < argc ? argv[i] : "";
+      if (skatteimport->empty()) return användningsfel("--import-tax needs YEAR=FILE");
     } else if (arg == "--all") {
       allt = true;
     } else if (arkivval.ta(i, argc, argv)) {
@@ -84,6 +140,7 @@ int main(int argc, char** argv) {
     plattform.meddelande(Ikon::Kritisk, Programtitel, fel.what());
     return 1;
   }
+  if (skatteimport) return importeraSkatt(mapp, *skatteimport);
 
   // A PDF that was asked for and not written fails the run, whatever the
   // program goes on to do.
@@ -115,6 +172,12 @@ int main(int argc, char** argv) {
   Program p(plattform, mapp);
   try {
     p.starta();
+    if (skatteval && !p.avslutat()) {
+      p.räkna.skatt = *skatteval;
+      p.räkna.skriv(p.tillstånd);
+      p.tillstånd.spara();
+      if (p.fack.post.Timfaktor != 0) p.frmLön4.RäknaUtLön();
+    }
     if (!p.avslutat())
       if (int status = arkivval.föreÅtgärder(p)) return status;
     for (const auto& åtgärd : åtgärder) {

@@ -130,6 +130,14 @@ QWidget* Qtplattform::ägare() const {
   return nullptr;
 }
 
+std::optional<std::filesystem::path> Qtplattform::väljFil(const std::string& titel) {
+  const QString fil =
+      QFileDialog::getOpenFileName(ägare(), QString::fromStdString(titel), QString(),
+                                   QStringLiteral("Skattetabeller (*.txt *.csv *.json);;Alla filer (*)"));
+  if (fil.isEmpty()) return std::nullopt;
+  return std::filesystem::path(fil.toStdString());
+}
+
 void Qtplattform::meddelande(Ikon ikon, const std::string& titel, const std::string& text) {
   QMessageBox::Icon qikon = QMessageBox::NoIcon;
   switch (ikon) {

@@ -74,6 +74,7 @@ class Qtplattform : public Plattform {
   Arkivdialoger& arkivdialoger() { return *arkivdialoger_; }
 
   void meddelande(Ikon ikon, const std::string& titel, const std::string& text) override;
+  std::optional<std::filesystem::path> väljFil(const std::string& titel) override;
   Skrivare* skrivare() override;
   std::string hittaProgram(const std::filesystem::path& fil) override;
   bool startaProgram(const std::string& program, const std::string& adress) override;

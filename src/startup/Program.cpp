@@ -12,6 +12,7 @@
 #include "settings/modulATT.h"
 #include "settings/modulResultatlön.h"
 #include "ui/editors/frmSjuk.h"
+#include "ui/editors/frmSkatt.h"
 #include "ui/editors/frmÄndraNivå.h"
 #include "ui/editors/frmÄndraResultatlön.h"
 #include "ui/editors/ÄndraATT.h"
@@ -30,7 +31,7 @@ struct Program::Delar {
         resultat(p),
         övertid(p),
         sjuk(p),
-        räkna(),
+        räkna(p.mapp()),
         arkiv(p),
         tillstånd(p.fil(Programtillstånd::Filnamn)),
         frmLön4(p),
@@ -39,6 +40,7 @@ struct Program::Delar {
         ÄndraFack(p),
         frmÄndraResultatlön(p),
         frmSjuk(p),
+        frmSkatt(p),
         frmStatistik(p),
         frmOm(p) {}
 
@@ -57,6 +59,7 @@ struct Program::Delar {
   FormÄndraFack ÄndraFack;
   FrmÄndraResultatlön frmÄndraResultatlön;
   FrmSjuk frmSjuk;
+  FrmSkatt frmSkatt;
   FrmStatistik frmStatistik;
   FrmOm frmOm;
 };
@@ -80,6 +83,7 @@ Program::Program(Plattform& plattform, std::filesystem::path mapp)
       ÄndraFack(delar_->ÄndraFack),
       frmÄndraResultatlön(delar_->frmÄndraResultatlön),
       frmSjuk(delar_->frmSjuk),
+      frmSkatt(delar_->frmSkatt),
       frmStatistik(delar_->frmStatistik),
       frmOm(delar_->frmOm) {}
 

@@ -28,6 +28,7 @@ class FormÄndraATT;
 class FormÄndraFack;
 class FrmÄndraResultatlön;
 class FrmSjuk;
+class FrmSkatt;
 class FrmStatistik;
 class FrmOm;
 
@@ -77,6 +78,7 @@ class Program {
   FormÄndraFack& ÄndraFack;
   FrmÄndraResultatlön& frmÄndraResultatlön;
   FrmSjuk& frmSjuk;
+  FrmSkatt& frmSkatt;
   FrmStatistik& frmStatistik;
   FrmOm& frmOm;
 

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "calc/ModulRäkna.h"
 #include "common/mappregler.h"
 #include "common/postfil.h"
 #include "settings/ModulAvGrupp.h"
@@ -49,6 +50,8 @@ void Startsekvens(Program& p) {
   for (const char* namn : Inställningsfiler) rensaEfterAvbrutnaSparningar(p.fil(namn));
   rensaEfterAvbrutnaSparningar(p.tillstånd.fil());
   p.tillstånd.läs();
+  p.räkna.läs(p.tillstånd);
+  p.frmLön4.visaRäkneval(true);
 
   // The settings folder is fixed when the Program is made; every file is
   // opened by its full path there, so a shortcut's working directory does

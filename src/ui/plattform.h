@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace lönvimra {
@@ -42,6 +43,13 @@ class Plattform {
   virtual std::string hittaProgram(const std::filesystem::path& fil) = 0;
   // Starts the program with the address as its argument; false on failure.
   virtual bool startaProgram(const std::string& program, const std::string& adress) = 0;
+
+  // A file the user picks to read; none when he cancels or the front-end
+  // has no way to ask (the command line names files in its options).
+  virtual std::optional<std::filesystem::path> väljFil(const std::string& titel) {
+    (void)titel;
+    return std::nullopt;
+  }
 
   // The front-end keeps its widgets in step with the core through these.
   virtual void formulärÄndrat(Formulär&) {}  // loaded, shown, hidden, unloaded or retitled

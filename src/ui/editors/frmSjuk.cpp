@@ -1,9 +1,12 @@
 #include "ui/editors/frmSjuk.h"
 
+#include "calc/ModulRäkna.h"
+#include "common/tal.h"
 #include "settings/ModulSjuklön.h"
 #include "settings/modulResultatlön.h"
 #include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
+#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
@@ -12,7 +15,7 @@ const FormulärDekl& FrmSjuk::deklaration() {
       "frmSjuk",
       "Inställningar sjuklön",
       4500,
-      6420,
+      7620,
       {
           etikett("Label1", "Välj vilka du ska ha med i uträkning av sjuklön", "", 360, 360, 3735, 255),
           kryssruta("chkAV", "Av grupp", "", 480, 840, 1215, 255),
@@ -30,11 +33,14 @@ const FormulärDekl& FrmSjuk::deklaration() {
                   "Antal timmar av en hel arbetsdag (Oftast 8,2). Värdet används för uträkning av karensdag, "
                   "vård av sjukt barn och sjukersättning.",
                   "", 1800, 4680, 2415, 855),
-          knapp("cmdStäng", "&Stäng", "", 1800, 5760, 1095, 375),
-          knapp("cmdSpara", "S&para", "", 3120, 5760, 1095, 375),
+          kryssruta("chkKarensavdrag", "Karensavdrag (sjuklönelagen från 2019)", "", 480, 5760, 3735, 255),
+          textruta("txtTimmarVecka", -1, "", 480, 6240, 975, 285, 6),
+          etikett("Label5", "Timmar en genomsnittlig vecka, för karensavdraget", "", 1800, 6240, 2415, 495),
+          knapp("cmdStäng", "&Stäng", "", 1800, 6960, 1095, 375),
+          knapp("cmdSpara", "S&para", "", 3120, 6960, 1095, 375),
       },
       {"chkAV", "chkATT", "chkResult", "chkÖvertid", "txtProcentSjuklön", "txtProcentVårdBarn", "txtTimmarHeldag",
-       "cmdStäng", "cmdSpara"},
+       "chkKarensavdrag", "txtTimmarVecka", "cmdStäng", "cmdSpara"},
       "txtProcentSjuklön"};
   return d;
 }
@@ -50,6 +56,17 @@ void FrmSjuk::Form_Activate() {
   auto& p = program();
   chkResult->sättText(p.resultat.post.ResultatNamn);
   p.sjuk.LäsSjuk();
+  visaKarensavdrag();
+}
+
+// Loaded by the settings module before it is ever shown, the window holds
+// the option as it stands from the start.
+void FrmSjuk::Form_Load() { visaKarensavdrag(); }
+
+void FrmSjuk::visaKarensavdrag() {
+  const auto& r = program().räkna;
+  chkKarensavdrag->sättVärde(r.karensavdrag ? 1 : 0);
+  txtTimmarVecka->sättText(allmäntFormat(static_cast<float>(r.timmarVecka)));
 }
 
 void FrmSjuk::cmdSpara_Click() {
@@ -60,7 +77,20 @@ void FrmSjuk::cmdSpara_Click() {
     p.meddelande(Ikon::Kritisk, "Fel tecken", "Går ej att spara! Skriv endast numeriska värden i textrutan");
     return;
   }
+  // The karensavdrag rests on a week of some hours, at most every hour of it.
+  const auto timmarVecka = tillDubbel(txtTimmarVecka->text());
+  if (!timmarVecka || *timmarVecka <= 0 || *timmarVecka > 168) {
+    p.meddelande(Ikon::Kritisk, "Fel tecken", "Går ej att spara! Skriv antal timmar i veckan, mer än 0 och högst 168.");
+    return;
+  }
   p.sjuk.HämtaSjuk();
+  // The state file is written only for a real change, so that a worker who
+  // never uses the option finds his folder as before.
+  const bool avdrag = chkKarensavdrag->värde() != 0;
+  if (avdrag == p.räkna.karensavdrag && *timmarVecka == p.räkna.timmarVecka) return;
+  p.räkna.karensavdrag = avdrag;
+  p.räkna.timmarVecka = *timmarVecka;
+  if (sparaRäkneval(p)) p.frmLön4.visaRäkneval();
 }
 
 void FrmSjuk::cmdStäng_Click() { laddaUr(); }

@@ -10,6 +10,7 @@ class FrmSjuk : public Formulär {
   explicit FrmSjuk(Program& p);
   static const FormulärDekl& deklaration();
 
+  void Form_Load() override;
   void Form_Activate() override;
   void cmdSpara_Click();
   void cmdStäng_Click();
@@ -18,6 +19,11 @@ class FrmSjuk : public Formulär {
   Ruta chkAV{*this, "chkAV"}, chkATT{*this, "chkATT"}, chkResult{*this, "chkResult"}, chkÖvertid{*this, "chkÖvertid"};
   Ruta txtProcentSjuklön{*this, "txtProcentSjuklön"}, txtProcentVårdBarn{*this, "txtProcentVårdBarn"},
       txtTimmarHeldag{*this, "txtTimmarHeldag"};
+  // Kept with the program's state, not in the settings file.
+  Ruta chkKarensavdrag{*this, "chkKarensavdrag"}, txtTimmarVecka{*this, "txtTimmarVecka"};
+
+ private:
+  void visaKarensavdrag();
 };
 
 }  // namespace lönvimra

@@ -14,6 +14,7 @@
 #include "startup/Program.h"
 #include "startup/Start.h"
 #include "ui/editors/frmSjuk.h"
+#include "ui/editors/frmSkatt.h"
 #include "ui/editors/frmÄndraNivå.h"
 #include "ui/editors/frmÄndraResultatlön.h"
 #include "ui/editors/ÄndraATT.h"
@@ -83,6 +84,7 @@ FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()), övertidsrader(lö
   påKlick("mnuFack", [this](Kontroll&) { mnuFack_Click(); });
   påKlick("mnuResultatlön", [this](Kontroll&) { mnuResultatlön_Click(); });
   påKlick("mnuSjuklön", [this](Kontroll&) { mnuSjuklön_Click(); });
+  påKlick("mnuSkatt", [this](Kontroll&) { program().frmSkatt.visa(); });
   påKlick("mnuÖvertid", [this](Kontroll&) { mnuÖvertid_Click(); });
 
   // The month archive's items; their handling is the archive module's own.

@@ -43,6 +43,10 @@ class FrmLön4 : public Formulär {
   // sick-day box back in the general format changes the box, and its change
   // runs the calculation once more, inside this run, before this one goes on.
   void RäknaUtLön();
+  // Shows the tax and sick-pay options as they are now chosen (the percent
+  // label, the qualifying-day caption) and runs the calculation again;
+  // at start-up the captions only, and only where an option is on.
+  void visaRäkneval(bool vidStart = false);
   // Runs started so far, nested ones included.
   long antalKörningar() const { return antalKörningar_; }
 
@@ -62,6 +66,7 @@ class FrmLön4 : public Formulär {
   Ruta chkFack{*this, "chkFack"}, lblFackavgift{*this, "lblFackavgift"}, chkVVK{*this, "chkVVK"},
       lblVVK{*this, "lblVVK"};
   Ruta UpDownSkatt{*this, "UpDownSkatt"}, lblSkattProcent{*this, "lblSkattProcent"}, lblSkatt{*this, "lblSkatt"};
+  Ruta Label55{*this, "Label55"};  // the qualifying-day box's caption
   Ruta lblBruttoAllt{*this, "lblBruttoAllt"}, lblNettoAllt{*this, "lblNettoAllt"},
       lblSummaFörlustSjukdom{*this, "lblSummaFörlustSjukdom"};
   Ruta lblÖvertidBrutto{*this, "lblÖvertidBrutto"}, lblÖvertidNetto{*this, "lblÖvertidNetto"},
@@ -95,5 +100,13 @@ class FrmLön4 : public Formulär {
   long antalKörningar_ = 0;
   std::set<const Kontroll*> väntarOmskrivning_;
 };
+
+// The year whose tax tables the month's tax is taken from: that of the
+// month opened or saved last, else the current one.
+int månadensÅr(Program& p);
+
+// Keeps the tax and sick-pay options in the program's state file; tells the
+// user and returns false when the file cannot be saved.
+bool sparaRäkneval(Program& p);
 
 }  // namespace lönvimra

@@ -187,6 +187,7 @@ std::vector<KontrollDekl> huvudfönstretsKontroller() {
   k.push_back(meny("mnuFack", "&Fackavgift och VVK", "mniInställningar"));
   k.push_back(meny("mnuResultatlön", "&Resultatlön", "mniInställningar"));
   k.push_back(meny("mnuSjuklön", "&sjuklön", "mniInställningar"));
+  k.push_back(meny("mnuSkatt", "S&katt...", "mniInställningar"));
   k.push_back(meny("mnuÖvertid", "&Övertid", "mniInställningar"));
   k.push_back(meny("mnuHjälp", "&Hjälp"));
   k.push_back(meny("mnuMånadslön", "&Månadslön", "mnuHjälp"));

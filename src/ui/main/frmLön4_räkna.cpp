@@ -4,10 +4,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
+#include "common/postfil.h"
+#include "common/tal.h"
 #include "settings/ModulFack.h"
 #include "settings/ModulSjuklön.h"
 #include "settings/ModulÖvertid.h"
+#include "settings/Programtillstånd.h"
 #include "startup/Program.h"
 #include "ui/editors/ÄndraFack.h"
 #include "ui/main/frmLön4.h"
@@ -34,9 +38,49 @@ void FrmLön4::RäknaUtLön() {
 
   skrivOm(txtKarens);
   skrivOm(txtSjukHemma);
-  p.räkna.senaste = beräknaMånad(indata(), {p.fack.post, p.övertid.post, p.sjuk.post});
-  visaResultat(p.räkna.senaste);
+  auto& r = p.räkna;
+  Räkneinställningar s{p.fack.post, p.övertid.post, p.sjuk.post};
+  s.karensavdrag = r.karensavdrag;
+  s.timmarVecka = r.timmarVecka;
+  if (r.skatt.skattetabell) {
+    const int år = månadensÅr(p);
+    s.skattetabeller = r.skatteår.tabeller(år);
+    if (!s.skattetabeller && r.meddeladeSkatteår.insert(år).second)
+      p.meddelande(Ikon::Utrop, "Skattetabell saknas",
+                   "Programmet har inga skattetabeller för " + std::to_string(år) +
+                       ". Importera årets tabeller eller välj Procent under Inställningar, Skatt.");
+  }
+  r.senaste = beräknaMånad(indata(), s);
+  visaResultat(r.senaste);
+  if (r.skatt.skattetabell) lblSkattProcent->sättText(skattevalstext(r.skatt));
 }
+
+// The month opened or saved last, else this one: its year's tables apply.
+void FrmLön4::visaRäkneval(bool vidStart) {
+  auto& r = program().räkna;
+  if (!vidStart || r.karensavdrag) Label55->sättText(r.karensavdrag ? "Antal karensavdrag" : "Antalet karensdagar");
+  if (r.skatt.skattetabell)
+    lblSkattProcent->sättText(skattevalstext(r.skatt));
+  else if (lblSkattProcent->text().starts_with('T'))  // back from a table
+    lblSkattProcent->sättText(std::to_string(UpDownSkatt->värde()) + "%");
+  if (vidStart) return;
+  // A new choice may name a year that was missing before: told again.
+  r.meddeladeSkatteår.clear();
+  RäknaUtLön();
+}
+
+bool sparaRäkneval(Program& p) {
+  p.räkna.skriv(p.tillstånd);
+  try {
+    p.tillstånd.spara();
+    return true;
+  } catch (const Sparfel& fel) {
+    p.meddelande(Ikon::Kritisk, "Går ej att spara", fel.what());
+    return false;
+  }
+}
+
+int månadensÅr(Program& p) { return p.arkiv.senaste.value_or(ModulArkiv::dennaMånad()).år; }
 
 Månadsindata FrmLön4::indata() const {
   const auto& r = program().räkna;
@@ -47,6 +91,7 @@ Månadsindata FrmLön4::indata() const {
   in.SkattProcent = r.SkattProcent;
   in.fack = chkFack->värde() != 0;
   in.vvk = chkVVK->värde() != 0;
+  in.skatt = program().räkna.skatt;
   const auto rutor = timrutor();
   for (std::size_t i = 0; i < rutor.size(); ++i) in.rutor[i] = (*rutor[i])->text();
   return in;

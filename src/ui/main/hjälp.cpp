@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "calc/ModulRäkna.h"
 #include "common/skrivning.h"
 #include "startup/Program.h"
 #include "ui/main/frmOm.h"
@@ -68,7 +69,20 @@ void mnuInformationÖvertid_Click(Program& p) {
                "Ersättning för övertid utbetalas ungefär en månad efter övertiden utfördes.");
 }
 
+const char* const Karensavdragstext =
+    "Sjuklön betalas från den första dagen i sjuklöneperioden med 80 procent av den lön du förlorar. "
+    "Från sjuklönen görs i stället för en karensdag ett karensavdrag: 20 procent av sjuklönen för en "
+    "genomsnittlig vecka, alltså 0,2 x 0,8 x timmar i en genomsnittlig vecka x timlönen (40 timmar och "
+    "150 kr i timmen ger 960 kr). Ett avdrag görs för varje sjuklöneperiod. Blir du sjuk igen inom fem "
+    "kalenderdagar från att den förra perioden slutade räknas det som samma period, utan nytt avdrag. "
+    "Har du haft tio karensavdrag under de senaste tolv månaderna görs inga fler. Skriv antalet "
+    "karensavdrag för månaden i rutan och alla sjukdagar, även den första, bland sjukdagarna hemma.";
+
 void mnuBeräkningAvSjuklön_Click(Program& p) {
+  if (p.räkna.karensavdrag) {
+    p.meddelande(Ikon::Information, "Beräkning av sjuklön enligt sjuklönelagen från 2019", Karensavdragstext);
+    return;
+  }
   p.meddelande(Ikon::Information, "Beräkning av sjuklön enligt kollektivavtal 1998-2000", Sjuklönetext);
 }
 

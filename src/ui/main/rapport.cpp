@@ -26,6 +26,12 @@ std::array<Rapportrad, Rapportrader> rapportRader(Program& p) {
   if (cboAtt.listIndex() >= 0 && cboAtt.listIndex() < static_cast<int>(cboAtt.poster().size()))
     attPost = cboAtt.poster()[static_cast<std::size_t>(cboAtt.listIndex())].text;
 
+  // In table mode the percent is the month's effective rate.
+  const Skatteval& skatteval = r.skatt;
+  std::string procent = f.lblSkattProcent->text();
+  if (skatteval.skattetabell)
+    procent = m.värden.EffektivSkattProcent ? fastFormat(singel(*m.värden.EffektivSkattProcent)) + "%" : "";
+
   const Rapportrad tom{" ", false};
   return {{
       {"AV-grupp " + allmäntFormat(r.AvGruppLön)},
@@ -42,8 +48,10 @@ std::array<Rapportrad, Rapportrader> rapportRader(Program& p) {
       {"Fackföreningsavgift " + m.fackavgift.text},
       {"Vuziv verkstadsklubbens fritidsförsäkring " + m.vvkAvgift.text},
       tom,
-      {"Skatt "},
-      {"Procent " + f.lblSkattProcent->text()},
+      {skatteval.skattetabell ? "Skatt enligt skattetabell " + std::to_string(skatteval.tabell) + ", kolumn " +
+                                    std::to_string(skatteval.kolumn) + " (" + std::to_string(månadensÅr(p)) + ")"
+                              : std::string("Skatt ")},
+      {"Procent " + procent},
       {"Betald skatt " + m.skatt.text},
       tom,
       {Streck},

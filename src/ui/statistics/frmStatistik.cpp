@@ -105,6 +105,12 @@ void FrmStatistik::Form_Load() {
 
 void FrmStatistik::cmdUppdatera_Click() { RäknaStatistik(); }
 
+// In table mode the tax's share is the month's effective rate.
+static float skatteprocent(const ModulRäkna& r) {
+  if (!r.skatt.skattetabell) return r.SkattProcent;
+  return static_cast<float>(r.senaste.värden.EffektivSkattProcent.value_or(0.0));
+}
+
 void FrmStatistik::RäknaStatistik() {
   struct Körning {
     bool& flagga;
@@ -115,7 +121,7 @@ void FrmStatistik::RäknaStatistik() {
   auto& p = program();
   const auto& r = p.räkna;
   const Statistikandelar a =
-      räknaAndelar({r.AvGruppLön, r.AttTillägg, r.ResultatTillägg, r.SkattProcent, p.fack.post.FackProcent,
+      räknaAndelar({r.AvGruppLön, r.AttTillägg, r.ResultatTillägg, skatteprocent(r), p.fack.post.FackProcent,
                     p.resultat.post.ResultatBelopp, p.frmLön4.chkResult->värde() != 0},
                    r.senaste);
   const struct {

@@ -1,0 +1,146 @@
+#include "ui/editors/frmSkatt.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "arkiv/ModulArkiv.h"
+#include "calc/ModulRäkna.h"
+#include "calc/Skattetabell.h"
+#include "common/postfil.h"
+#include "startup/Program.h"
+#include "ui/main/frmLön4.h"
+
+namespace lönvimra {
+
+const FormulärDekl& FrmSkatt::deklaration() {
+  static const FormulärDekl d{
+      "frmSkatt",
+      "Skatt",
+      6000,
+      5400,
+      {
+          ram("Frame1", "Skatt på lönen", "", 240, 120, 5520, 2655),
+          alternativ("optSkatt", 0, "Procent (väljs i huvudfönstret)", "Frame1", 240, 360, 4815, 255),
+          alternativ("optSkatt", 1, "Skattetabell", "Frame1", 240, 720, 2415, 255),
+          etikett("Label1", "Tabell", "Frame1", 480, 1140, 975, 255),
+          kombiruta("cboTabell", "", "Frame1", 1560, 1080, 1095, 315),
+          etikett("Label2", "Kolumn", "Frame1", 480, 1620, 975, 255),
+          kombiruta("cboKolumn", "", "Frame1", 1560, 1560, 3735, 315),
+          etikett("Label3", "Tabellen är kommunalskatten avrundad till hela procent.", "Frame1", 480, 2100, 4815, 375),
+          ram("Frame2", "Skatteverkets tabeller", "", 240, 2880, 5520, 1815),
+          värdeEtikett("lblÅren", "Frame2", 240, 360, 5055, 495),
+          etikett("Label4", "År, om filen inte anger det", "Frame2", 240, 1020, 2655, 255),
+          textruta("txtÅr", -1, "Frame2", 3000, 960, 735, 285, 4),
+          knapp("cmdTaBort", "&Ta bort året", "Frame2", 2280, 1320, 1455, 375),
+          knapp("cmdImportera", "&Importera...", "Frame2", 3840, 1320, 1455, 375),
+          knapp("cmdStäng", "&Stäng", "", 3240, 4860, 1215, 375),
+          knapp("cmdSpara", "S&para", "", 4560, 4860, 1215, 375),
+      },
+      {"optSkatt(0)", "optSkatt(1)", "cboTabell", "cboKolumn", "txtÅr", "cmdTaBort", "cmdImportera", "cmdStäng",
+       "cmdSpara"},
+      "optSkatt(0)"};
+  return d;
+}
+
+FrmSkatt::FrmSkatt(Program& p) : Formulär(p, deklaration()) {
+  påKlick("cmdSpara", [this](Kontroll&) { cmdSpara_Click(); });
+  påKlick("cmdStäng", [this](Kontroll&) { cmdStäng_Click(); });
+  påKlick("cmdImportera", [this](Kontroll&) { cmdImportera_Click(); });
+  påKlick("cmdTaBort", [this](Kontroll&) { cmdTaBort_Click(); });
+}
+
+// Coming back shows the choice in force; an unsaved one is dropped.
+void FrmSkatt::Form_Activate() {
+  auto& p = program();
+  const Skatteval& val = p.räkna.skatt;
+  const int år = månadensÅr(p);
+  (val.skattetabell ? optSkatt1 : optSkatt0)->sättVärde(1);
+  cboTabell->rensa();
+  for (int t = FörstaSkattetabell; t <= SistaSkattetabell; ++t) cboTabell->läggTill(std::to_string(t));
+  cboTabell->sättListIndex(val.tabell - FörstaSkattetabell);
+  cboKolumn->rensa();
+  for (int k = 1; k <= AntalSkattekolumner; ++k)
+    cboKolumn->läggTill(std::to_string(k) + " " + skattekolumnensInnebörd(år, k));
+  cboKolumn->sättListIndex(val.kolumn - 1);
+  if (txtÅr->text().empty()) txtÅr->sättText(std::to_string(år));
+  visaÅren();
+}
+
+void FrmSkatt::visaÅren() {
+  auto& r = program().räkna;
+  std::string text = "Inbyggda: 2026.";
+  const auto år = r.skatteår.år();
+  if (!år.empty()) {
+    text += " Importerade:";
+    for (int a : år) text += " " + std::to_string(a);
+    text += ".";
+  }
+  text += " Månadens år: " + std::to_string(månadensÅr(program())) + ".";
+  lblÅren->sättText(text);
+}
+
+void FrmSkatt::cmdSpara_Click() {
+  auto& p = program();
+  Skatteval val;
+  val.skattetabell = optSkatt1->värde() != 0;
+  if (cboTabell->listIndex() >= 0) val.tabell = FörstaSkattetabell + cboTabell->listIndex();
+  if (cboKolumn->listIndex() >= 0) val.kolumn = 1 + cboKolumn->listIndex();
+  p.räkna.skatt = val;
+  if (sparaRäkneval(p)) p.frmLön4.visaRäkneval();
+}
+
+void FrmSkatt::cmdStäng_Click() { laddaUr(); }
+
+// The file is read whole and checked before anything is kept; a refused
+// file changes nothing and the message names its first bad line.
+void FrmSkatt::cmdImportera_Click() {
+  auto& p = program();
+  const auto fil = p.plattform().väljFil("Importera Skatteverkets månadstabeller");
+  if (!fil) return;
+  std::ifstream in(*fil, std::ios::binary);
+  const std::string innehåll{std::istreambuf_iterator<char>(in), {}};
+  if (!in.good() && !in.eof()) {
+    p.meddelande(Ikon::Kritisk, "Går ej att läsa", fil->string() + " går inte att läsa.");
+    return;
+  }
+  std::optional<int> år = skattetabellensÅr(innehåll);
+  if (!år) {
+    const std::string text = txtÅr->text();
+    if (text.size() == 4 && text.find_first_not_of("0123456789") == std::string::npos) år = std::stoi(text);
+  }
+  if (!år) {
+    p.meddelande(Ikon::Utrop, "Vilket år?",
+                 "Filen anger inte året. Skriv året för tabellerna i rutan och importera igen.");
+    return;
+  }
+  try {
+    p.räkna.skatteår.ersätt(läsSkattetabeller(innehåll, *år));
+  } catch (const Skattetabellfel& fel) {
+    p.meddelande(Ikon::Kritisk, "Filen importerades inte", fil->filename().string() + ", " + fel.what());
+    return;
+  } catch (const Sparfel& fel) {
+    p.meddelande(Ikon::Kritisk, "Går ej att spara", fel.what());
+    return;
+  }
+  visaÅren();
+  p.meddelande(Ikon::Information, "Skatt", "Skattetabellerna för " + std::to_string(*år) + " är importerade.");
+  p.frmLön4.visaRäkneval();
+}
+
+// Forgets the imported year in the year box; the built-in 2026 stays.
+void FrmSkatt::cmdTaBort_Click() {
+  auto& p = program();
+  const std::string text = txtÅr->text();
+  const auto år = p.räkna.skatteår.år();
+  if (std::find(år.begin(), år.end(), std::atoi(text.c_str())) == år.end()) {
+    p.meddelande(Ikon::Utrop, "Skatt", "Inga importerade skattetabeller för " + text + ".");
+    return;
+  }
+  p.räkna.skatteår.taBort(std::atoi(text.c_str()));
+  visaÅren();
+  p.frmLön4.visaRäkneval();
+}
+
+}  // namespace lönvimra

@@ -1,0 +1,97 @@
+// The month in table mode and with karensavdrag, over the pure calculation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "common/tal.h"
+#include "månadsfigurer.h"
+
+namespace lönvimra::test {
+namespace {
+
+std::int64_t öre(const Figur& f) { return std::llround(f.tal.value() * 100); }
+
+// Random months, wages from a part-time job to above the tables' percent
+// rows, with overtime, sick days and both fees now and then.
+Månadsindata slumpmånad(std::mt19937& g) {
+  auto tal = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
+  Månadsindata in;
+  in.AvGruppLön = static_cast<float>(std::round(tal(1000, 120000)));
+  in.AttTillägg = static_cast<float>(std::round(tal(0, 2000)));
+  in.fack = g() % 2, in.vvk = g() % 2;
+  for (std::size_t i = 0; i < in.rutor.size(); ++i)
+    if (g() % 3 == 0) in.rutor[i] = allmäntFormat(static_cast<float>(std::round(tal(0, 6) * 2) / 2));
+  return in;
+}
+
+TEST(Skattemånad, SkattenÄrTabellensOchNettotÄrBruttoMinusDen) {
+  const Skattetabeller& år = standardtabeller2026();
+  std::mt19937 g(21);
+  for (int tabell = FörstaSkattetabell; tabell <= SistaSkattetabell; ++tabell) {
+    for (int kolumn : {1, 3}) {
+      for (int n = 0; n < 40; ++n) {
+        Månadsindata in = slumpmånad(g);
+        in.skatt = {true, tabell, kolumn};
+        auto s = standardinställningar();
+        s.skattetabeller = &år;
+        const Månadsresultat r = beräknaMånad(in, s);
+        const auto& v = r.värden;
+        const double bas = static_cast<double>(v.GrundlönBrutto) + v.ÖvertidBrutto - r.förlustSjukdom.tal.value();
+        SCOPED_TRACE(std::to_string(tabell) + ":" + std::to_string(kolumn) + " " + std::to_string(bas));
+        EXPECT_EQ(öre(r.skatt), skatt(år, tabell, kolumn, bas) * 100);
+        EXPECT_EQ(öre(r.nettoAllt), öre(r.bruttoAllt) - öre(r.skatt));
+        // The parts' nets at the month's rate add up to their gross less
+        // that rate, to the öre of each rounding.
+        const double andel = bas > 0 ? r.skatt.tal.value() / bas : 0;
+        EXPECT_NEAR(r.grundinkomstNetto.tal.value() + r.övertidNetto.tal.value(),
+                    (static_cast<double>(v.GrundlönBrutto) + v.ÖvertidBrutto) * (1 - andel), 0.02);
+      }
+    }
+  }
+}
+
+// A year without tables shows no net until the user chooses.
+TEST(Skattemånad, UtanÅretsTabellerVisasIngaNetton) {
+  Månadsindata in;
+  in.AvGruppLön = 30000;
+  in.skatt = {true, 33, 1};
+  const Månadsresultat r = beräknaMånad(in, standardinställningar());
+  for (const Figur* f : {&r.grundinkomstNetto, &r.övertidNetto, &r.nettoAllt}) EXPECT_EQ(f->text, "Välj skatt");
+  EXPECT_EQ(r.skatt.text, "");
+  EXPECT_FALSE(r.värden.EffektivSkattProcent);
+}
+
+// Timlön 150 kr (26 250 kr at 175 hours); a working day of 8,2 hours.
+TEST(Skattemånad, Karensavdrag) {
+  const struct {
+    const char* namn;
+    bool ikryssad;
+    double timmarVecka;
+    const char* karens;
+    float förlust;
+  } rader[] = {
+      {"ett avdrag", true, 40, "1", 960},
+      {"två avdrag", true, 40, "2", 1920},
+      {"vecka på 37,5 h", true, 37.5, "1", 900},
+      {"del av ett räknas inte", true, 40, "0,5", 0},
+      {"inga", true, 40, "0", 0},
+      {"utan kryss en dags lön", false, 40, "2", 1230},
+  };
+  for (const auto& rad : rader) {
+    SCOPED_TRACE(rad.namn);
+    Månadsindata in;
+    in.AvGruppLön = 26250;
+    in.rutor[Månadsindata::Karens] = rad.karens;
+    in.rutor[Månadsindata::SjukHemma] = "2";
+    auto s = standardinställningar();
+    s.karensavdrag = rad.ikryssad;
+    s.timmarVecka = rad.timmarVecka;
+    const auto r = beräknaMånad(in, s);
+    EXPECT_FLOAT_EQ(r.värden.FörlustKarens, rad.förlust);
+    EXPECT_FLOAT_EQ(r.värden.FörlustSjukHemma, 2 * 8.2f * 150 * 0.8f);
+  }
+}
+
+}  // namespace
+}  // namespace lönvimra::test
