@@ -145,19 +145,19 @@ arkivinnehåll() {
   [ -e "$mapp/Manader.db" ] || return 0
   rm -rf "$kopia"
   cp -a "$mapp" "$kopia"
-  local år månader
-  år=$(sqlite3 -readonly "$kopia/Manader.db" \
+  local arlista manadslista
+  arlista=$(sqlite3 -readonly "$kopia/Manader.db" \
     'SELECT ar FROM manader UNION SELECT ar FROM komp_uttag UNION SELECT ar FROM komp_ingaende UNION SELECT 2026' \
     2>/dev/null || echo 2026)
-  månader=$(sqlite3 -readonly -separator - "$kopia/Manader.db" \
+  manadslista=$(sqlite3 -readonly -separator - "$kopia/Manader.db" \
     "SELECT ar, substr('0' || manad, -2) FROM manader ORDER BY ar, manad" 2>/dev/null || true)
   {
-    for ar in $år; do
+    for ar in $arlista; do
       echo "== --year $ar"
       env LD_PRELOAD="$arbete/fast_tid.so" TZ=UTC LC_ALL=C.UTF-8 "$BIN" --dir "$kopia" --year "$ar" 2>&1 </dev/null ||
         echo "status $?"
     done
-    for manad in $månader; do
+    for manad in $manadslista; do
       echo "== --open-month $manad"
       env LD_PRELOAD="$arbete/fast_tid.so" TZ=UTC LC_ALL=C.UTF-8 "$BIN" --dir "$kopia" --open-month "$manad" 2>&1 \
         </dev/null || echo "status $?"
