@@ -3,8 +3,9 @@
 // opens that month again through the main window and saves it once more.
 //  - a file that cannot be used is told as the archive's failure; nothing
 //    else escapes, and no read or save runs for ever;
-//  - reading never changes the file, and a save that is refused leaves it
-//    byte for byte as it was, with nothing left beside it;
+//  - reading changes the file only to bring a first-version archive to the
+//    present version, which a second read leaves as it is; a save that is
+//    refused leaves it byte for byte as it was, with nothing left beside it;
 //  - a save that goes through leaves a file that passes SQLite's full
 //    integrity check and holds the month;
 //  - no figure of the year's table wraps round: every kronor cell reads
@@ -43,6 +44,12 @@ std::size_t antalFiler(const Tempmapp& mapp) {
   return n;
 }
 
+// The user_version a database file's header holds.
+int version(const std::vector<std::uint8_t>& fil) {
+  if (fil.size() < 64) return 0;
+  return static_cast<int>(fil[60] << 24 | fil[61] << 16 | fil[62] << 8 | fil[63]);
+}
+
 void inomGränserna(const Årstabell& t) {
   std::vector<const Årsrad*> rader = {&t.summa};
   for (const auto& r : t.rader) rader.push_back(&r);
@@ -76,7 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.arkiv.öppnaMånad(m);
   } catch (const Arkivfel&) {
   }
-  KRÄV(läsFil(fil) == före);
+  const auto läst = läsFil(fil);
+  if (läst != före) {
+    KRÄV(version(före) == 1 && version(läst) == Arkivversion && integritet(fil) == "ok");
+    p.arkiv.arkiv().månader();
+    KRÄV(läsFil(fil) == läst);
+  }
 
   bool sparad = false;
   try {
@@ -88,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KRÄV(integritet(fil) == "ok");
     KRÄV(p.arkiv.arkiv().finns(m));
   } else {
-    KRÄV(läsFil(fil) == före);
+    KRÄV(läsFil(fil) == läst);
   }
   KRÄV(antalFiler(mapp) == filer);
   return 0;

@@ -3,7 +3,10 @@
 # working tree. Each action set and each random month runs once with either
 # program, in a settings folder made afresh the same way at the same path;
 # standard output, standard error, exit status and every file the folder
-# holds afterwards must be the same byte for byte.
+# holds afterwards must be the same byte for byte, but for the month archive:
+# its layout may change between versions, so it is compared by what each
+# version shows from it (every year's table as CSV and every saved month
+# opened again), read from a copy by the same program that wrote it.
 #
 # usage: scripts/jamfor_calc.sh BASE [RANDOM_MONTHS [SEED]]
 #   BASE           a commit, e.g. main or 4fdb2f4
@@ -133,6 +136,34 @@ kör() {
     >"$UT/$steg.ut" 2>"$UT/$steg.fel" </dev/null || status=$?
   echo "$status" >"$UT/$steg.status"
   cp -a "$MAPP" "$UT/$steg.mapp"
+  arkivinnehåll "$UT/$steg.mapp"
+}
+
+# Puts what the program shows from the folder's archive in place of its bytes.
+arkivinnehåll() {
+  local mapp=$1 kopia="$arbete/arkivkopia" ar manad
+  [ -e "$mapp/Manader.db" ] || return 0
+  rm -rf "$kopia"
+  cp -a "$mapp" "$kopia"
+  local arlista manadslista
+  arlista=$(sqlite3 -readonly "$kopia/Manader.db" \
+    'SELECT ar FROM manader UNION SELECT ar FROM komp_uttag UNION SELECT ar FROM komp_ingaende UNION SELECT 2026' \
+    2>/dev/null || echo 2026)
+  manadslista=$(sqlite3 -readonly -separator - "$kopia/Manader.db" \
+    "SELECT ar, substr('0' || manad, -2) FROM manader ORDER BY ar, manad" 2>/dev/null || true)
+  {
+    for ar in $arlista; do
+      echo "== --year $ar"
+      env LD_PRELOAD="$arbete/fast_tid.so" TZ=UTC LC_ALL=C.UTF-8 "$BIN" --dir "$kopia" --year "$ar" 2>&1 </dev/null ||
+        echo "status $?"
+    done
+    for manad in $manadslista; do
+      echo "== --open-month $manad"
+      env LD_PRELOAD="$arbete/fast_tid.so" TZ=UTC LC_ALL=C.UTF-8 "$BIN" --dir "$kopia" --open-month "$manad" 2>&1 \
+        </dev/null || echo "status $?"
+    done
+  } >"$mapp/Manader.db.visat"
+  rm -f "$mapp/Manader.db"
 }
 
 # Options put before --dir, for the runs that test the command line itself.

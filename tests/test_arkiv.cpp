@@ -257,7 +257,7 @@ TEST(Årstabell, BeloppSummerasExaktPåÖretOchTomCellFörSiffrorSomInteVisades)
     for (const auto& n : f.netto) {
       Sparadmånad s;
       s.månad = {2026, ++m};
-      s.etiketter = {{"lblNettoAllt", n}};
+      s.figurer[*figurIndex("netto_ore")] = *figurAvText(Enhet::Öre, n);
       d.månader.push_back(s);
     }
     const auto t = Årstabell::av(d);
@@ -276,7 +276,7 @@ TEST(Årstabell, KompsaldoGårFrånIngåendeMånadFörMånad) {
   for (int m : {1, 3}) {
     Sparadmånad s;
     s.månad = {2026, m};
-    s.etiketter = {{"lblTimmarKomp", m == 1 ? "4,5" : "2"}};
+    s.figurer[*figurIndex("komp_timmar")] = m == 1 ? 4.5 : 2;
     d.månader.push_back(s);
   }
   d.kompUttag = {{2, 7.5}, {3, 1}};
@@ -440,11 +440,14 @@ TEST_F(ArkivTest, DatabasenLäsesMedVanligaKolumnnamnOchBärSinVersion) {
     const char* svar;
   };
   const Fråga frågor[] = {
-      {"PRAGMA user_version", "1"},
+      {"PRAGMA user_version", "2"},
+      {"PRAGMA application_id", "1280724276"},
       {"SELECT avgrupp_text FROM manader WHERE ar = 2026 AND manad = 3", "Montör"},
       {"SELECT skatt_procent FROM manader", "30"},
       {"SELECT vard_peng FROM manader", "2,5"},
-      {"SELECT text FROM etiketter WHERE etikett = 'lblAv'", "20500,00"},
+      {"SELECT avgrupp_ore FROM manader", "2050000"},
+      {"SELECT typeof(overtid_timmar) || ' ' || overtid_timmar FROM manader", "real 2.5"},
+      {"SELECT count(*) FROM manader WHERE netto_ore IS NULL", "0"},
       {"SELECT count(*) FROM komp_uttag", "0"},
       {"SELECT count(*) FROM komp_ingaende", "0"},
   };
@@ -456,6 +459,54 @@ TEST_F(ArkivTest, DatabasenLäsesMedVanligaKolumnnamnOchBärSinVersion) {
     sqlite3_finalize(s);
   }
   sqlite3_close(db);
+}
+
+// An archive the first version wrote, with the year tables and the months
+// that version showed from it: the first use brings it over to this version,
+// and no later use changes a byte.
+TEST_F(ArkivTest, EttArkivFrånFörstaVersionenVisasSomFörutOchFörsÖverEnGång) {
+  const std::filesystem::path data = LONVIMRA_TESTDATA "/manader-v1";
+  for (const auto& fil : std::filesystem::directory_iterator(data / "mapp"))
+    std::filesystem::copy_file(fil.path(), mapp / fil.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  struct Fall {
+    const char *val, *värde, *förväntat;
+  };
+  const Fall fall[] = {
+      {"--year", "2026", "2026.csv"},
+      {"--year", "2025", "2025.csv"},
+      {"--open-month", "2025-11", "2025-11.txt"},
+      {"--open-month", "2025-12", "2025-12.txt"},
+      {"--open-month", "2026-01", "2026-01.txt"},
+      {"--open-month", "2026-03", "2026-03.txt"},
+      {"--open-month", "2026-05", "2026-05.txt"},
+  };
+  std::vector<std::uint8_t> förd;
+  for (const auto& f : fall) {
+    const auto k = kalk({"--dir", mapp.string(), f.val, f.värde});
+    EXPECT_EQ(k.status, 0) << f.värde << k.fel;
+    const auto väntat = läsFil(data / f.förväntat);
+    EXPECT_EQ(k.ut, std::string(väntat.begin(), väntat.end())) << f.värde;
+    if (förd.empty()) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open_v2(arkivfil().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+      sqlite3_stmt* s = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT * FROM pragma_user_version, pragma_application_id", -1, &s, nullptr),
+                SQLITE_OK);
+      ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+      EXPECT_EQ(sqlite3_column_int(s, 0), Arkivversion);
+      EXPECT_EQ(sqlite3_column_int(s, 1), ArkivetsProgramid);
+      sqlite3_finalize(s);
+      sqlite3_close(db);
+      förd = läsFil(arkivfil());
+    } else {
+      EXPECT_EQ(läsFil(arkivfil()), förd) << f.värde;
+    }
+  }
+  // The hours taken out and the balance brought in came over with the months.
+  const auto år = Månadsarkiv(arkivfil()).läsÅr(2025);
+  EXPECT_EQ(år.ingående, 12.5);
+  EXPECT_EQ(år.kompUttag, (std::map<int, double>{{12, 2.5}}));
 }
 
 TEST_F(ArkivTest, LonvimraCalcSparaKompOchÅrSomFil) {

@@ -59,12 +59,15 @@ void arkivMedTreMånader(const std::filesystem::path& fil) {
   for (int m = 1; m <= 3; ++m) {
     Sparadmånad s;
     s.månad = {2026, m};
-    s.etiketter = {{"lblNettoAllt", std::string(3000, 'x')}};  // several pages
+    s.inmatning.avText = std::string(3000, 'x');  // several pages
     a.spara(s);
   }
 }
 
 void medTreMånader(ArkivTest&, const std::filesystem::path& f) { arkivMedTreMånader(f); }
+void förstaVersionen(ArkivTest&, const std::filesystem::path& f) {
+  std::filesystem::copy_file(LONVIMRA_TESTDATA "/manader-v1/mapp/Manader.db", f);
+}
 
 const Obrukbart Obrukbara[] = {
     {"Skrap", [](ArkivTest&, const std::filesystem::path& f) { skrivFil(f, std::vector<std::uint8_t>(5000, 0x5A)); },
@@ -77,7 +80,7 @@ const Obrukbart Obrukbara[] = {
     {"NyareVersion",
      [](ArkivTest&, const std::filesystem::path& f) {
        arkivMedTreMånader(f);
-       sql(f, "PRAGMA user_version = 2");
+       sql(f, "PRAGMA user_version = 3");
      },
      "nyare version"},
     {"SonderskrivenSida",
@@ -121,6 +124,17 @@ const Obrukbart Obrukbara[] = {
     {"FrammandeKolumner", medTreMånader, "inte ett månadsarkiv från Lön Vimra", false,
      "DROP TABLE komp_ingaende; CREATE TABLE komp_ingaende (ar INTEGER PRIMARY KEY, timmar REAL NOT NULL, x);"},
     {"NegativVersion", medTreMånader, "inte ett månadsarkiv från Lön Vimra", false, "PRAGMA user_version = -5"},
+    {"AnnatProgramsId", medTreMånader, "inte ett månadsarkiv från Lön Vimra", false, "PRAGMA application_id = 1"},
+    {"TomFilAvAnnatProgram", [](ArkivTest&, const std::filesystem::path& f) { sql(f, "PRAGMA application_id = 7"); },
+     "inte ett månadsarkiv från Lön Vimra"},
+    {"ForstaVersionenMedId", förstaVersionen, "inte ett månadsarkiv från Lön Vimra", false,
+     "PRAGMA application_id = 1280724276"},
+    {"ForstaVersionenMedAndraVersionensTabell", förstaVersionen, "inte ett månadsarkiv från Lön Vimra", false,
+     "ALTER TABLE komp_ingaende ADD COLUMN brutto_ore INTEGER"},
+    // Bringing it over fails on the one month, and nothing is changed.
+    {"ForstaVersionenMedOlasligSiffra", förstaVersionen,
+     "kan inte föras över till den här versionen av Lön Vimra: den sparade månaden mars 2026 visar \"12,3,4\"", false,
+     "UPDATE etiketter SET text = '12,3,4' WHERE ar = 2026 AND manad = 3 AND etikett = 'lblTimmarKomp'"},
 };
 
 void PrintTo(const Obrukbart& f, std::ostream* ut) { *ut << f.namn; }
@@ -192,11 +206,19 @@ TEST_F(ArkivTest, EttArkivSomIntegritetskontrollenUnderkännerSkrivsInteI) {
 // An archive another program switched to WAL mode, in a folder the worker
 // may not write in: read as it is, or, with changes in the WAL file that
 // cannot be read without writing in the folder, refused with the reason.
+// An archive of the first version there is read as this version in memory.
 TEST_F(ArkivTest, EttArkivIWalLägeISkrivskyddadMappLäsesEllerSägerVarför) {
-  for (bool walFil : {false, true}) {
+  struct Fall {
+    bool version1, wal, walFil;
+  };
+  for (const auto [version1, wal, walFil] :
+       {Fall{false, true, false}, Fall{false, true, true}, Fall{true, false, false}, Fall{true, true, false}}) {
     läggNedAlltIgen(mapp);
-    arkivMedTreMånader(arkivfil());
-    sql(arkivfil(), "PRAGMA journal_mode = WAL");
+    if (version1)
+      förstaVersionen(*this, arkivfil());
+    else
+      arkivMedTreMånader(arkivfil());
+    if (wal) sql(arkivfil(), "PRAGMA journal_mode = WAL");
     if (walFil) skrivFil(arkivfil().string() + "-wal", std::vector<std::uint8_t>(100, 1));
     const auto före = läsFil(arkivfil());
     överlåt(mapp);
@@ -348,8 +370,8 @@ TEST_F(ArkivTest, TvåHundraAvbrutnaSparningarLämnarVarjeMånadGammalEllerNy) {
     for (int m = 1; m <= 12; ++m) {
       const auto sparad = arkiv.läs({2026, m});
       ASSERT_TRUE(sparad) << varv << " " << m;
-      const bool gammal = sparad->inmatning == versioner[0].inmatning && sparad->etiketter == versioner[0].etiketter;
-      const bool ny = sparad->inmatning == versioner[1].inmatning && sparad->etiketter == versioner[1].etiketter;
+      const bool gammal = sparad->inmatning == versioner[0].inmatning && sparad->figurer == versioner[0].figurer;
+      const bool ny = sparad->inmatning == versioner[1].inmatning && sparad->figurer == versioner[1].figurer;
       ASSERT_TRUE(gammal || ny) << "varv " << varv << ", månad " << m;
     }
   }

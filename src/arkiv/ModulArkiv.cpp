@@ -71,8 +71,7 @@ Sparadmånad ModulArkiv::nuvarande(Månad m) const {
   Sparadmånad s;
   s.månad = m;
   s.inmatning = inmatning();
-  for (const auto& k : p_.frmLön4.kontroller())
-    if (k->slag() == Slag::Etikett && k->dekl().kant) s.etiketter.emplace_back(k->fulltNamn(), k->text());
+  s.figurer = månadensFigurer(p_.räkna);
   s.sparad = nu();
   return s;
 }
@@ -134,11 +133,13 @@ bool ModulArkiv::återställ(const Sparadmånad& m) {
   const auto rutor = f.timrutor();
   for (std::size_t i = 0; i < rutor.size(); ++i) (*rutor[i])->sättText(in.rutor[i]);
 
+  // A choice's figure the first version kept no number for (an empty
+  // label) is no figure to compare.
   bool lika = true;
-  for (const auto& [namn, text] : m.etiketter) {
-    const Kontroll* k = f.hitta(namn);
-    if (k && k->text() != text) lika = false;
-  }
+  const Månadsfigurer nu = månadensFigurer(p_.räkna);
+  for (std::size_t i = 0; i < nu.size(); ++i)
+    if ((m.figurer[i] || i >= AntalValfigurer) && !sammaFigur(Figurkolumner[i].enhet, m.figurer[i], nu[i]))
+      lika = false;
   if (!lika)
     p_.meddelande(Ikon::Information, "Inställningarna har ändrats",
                   "Inställningarna har ändrats sedan " + månadsnamn(m.månad) +

@@ -11,12 +11,14 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string_view>
 #include <system_error>
 
+#include "arkiv/Årstabell.h"
 #include "common/mappregler.h"
 #include "common/postfil.h"
 
@@ -45,9 +47,16 @@ std::string rutkolumner(const char* efter) {
   return s;
 }
 
-std::string schema() {
-  return "CREATE TABLE manader (\n"
-         "  ar INTEGER NOT NULL,\n"
+// The tables both versions share: the hours taken out and the balances
+// brought in.
+constexpr const char* Komptabeller =
+    "CREATE TABLE komp_uttag (\n"
+    "  ar INTEGER NOT NULL, manad INTEGER NOT NULL CHECK (manad BETWEEN 1 AND 12), timmar REAL NOT NULL,\n"
+    "  PRIMARY KEY (ar, manad));\n"
+    "CREATE TABLE komp_ingaende (ar INTEGER PRIMARY KEY, timmar REAL NOT NULL);\n";
+
+std::string inmatningskolumner() {
+  return "  ar INTEGER NOT NULL,\n"
          "  manad INTEGER NOT NULL CHECK (manad BETWEEN 1 AND 12),\n"
          "  arbetsplats INTEGER NOT NULL,\n"
          "  avgrupp_index INTEGER NOT NULL, avgrupp_text TEXT NOT NULL,\n"
@@ -56,16 +65,46 @@ std::string schema() {
          "  skatt_procent INTEGER NOT NULL" +
          rutkolumner(" TEXT NOT NULL") +
          ",\n"
-         "  sparad TEXT NOT NULL,\n"
+         "  sparad TEXT NOT NULL,\n";
+}
+
+// The first version kept each value label's text under the label's name.
+std::string schemaV1() {
+  return "CREATE TABLE manader (\n" + inmatningskolumner() +
          "  PRIMARY KEY (ar, manad));\n"
          "CREATE TABLE etiketter (\n"
          "  ar INTEGER NOT NULL, manad INTEGER NOT NULL, etikett TEXT NOT NULL, text TEXT NOT NULL,\n"
-         "  PRIMARY KEY (ar, manad, etikett));\n"
-         "CREATE TABLE komp_uttag (\n"
-         "  ar INTEGER NOT NULL, manad INTEGER NOT NULL CHECK (manad BETWEEN 1 AND 12), timmar REAL NOT NULL,\n"
-         "  PRIMARY KEY (ar, manad));\n"
-         "CREATE TABLE komp_ingaende (ar INTEGER PRIMARY KEY, timmar REAL NOT NULL);\n";
+         "  PRIMARY KEY (ar, manad, etikett));\n" +
+         Komptabeller;
 }
+
+const char* sqltyp(Enhet e) {
+  switch (e) {
+    case Enhet::Öre:
+    case Enhet::Procent: return " INTEGER";
+    case Enhet::Timmar: return " REAL";
+  }
+  return "";
+}
+
+// The second keeps each figure as a number in a column named for what it
+// is; NULL where the label showed none.
+std::string månaderV2() {
+  std::string figurer;
+  for (const auto& f : Figurkolumner) figurer += std::string("  ") + f.kolumn + sqltyp(f.enhet) + ",\n";
+  return "CREATE TABLE manader (\n" + inmatningskolumner() + figurer + "  PRIMARY KEY (ar, manad));\n";
+}
+std::string schemaV2() { return månaderV2() + Komptabeller; }
+
+// The columns of a month's inputs, as both versions keep them.
+std::string väljInmatning() {
+  return "ar, manad, arbetsplats, avgrupp_index, avgrupp_text, att_index, att_text, resultatlon, fackavgift, vvk, "
+         "skatt_procent" +
+         rutkolumner("") + ", sparad";
+}
+
+// The application_id each version is kept under.
+std::int32_t programid(int version) { return version >= 2 ? ArkivetsProgramid : 0; }
 
 // Every version of the archive this build can use, with the statements that
 // make its tables. An archive of any other version, or whose schema is not
@@ -74,7 +113,7 @@ struct Schemaversion {
   int version;
   std::string (*tabeller)();
 };
-constexpr std::array<Schemaversion, 1> KändaVersioner = {{{1, &schema}}};
+constexpr std::array<Schemaversion, 2> KändaVersioner = {{{1, &schemaV1}, {2, &schemaV2}}};
 static_assert(KändaVersioner.back().version == Arkivversion, "a new archive is made in the newest version");
 
 const Schemaversion* kändVersion(int version) {
@@ -342,12 +381,14 @@ class Anslutning {
       // since the file was opened.
       granska();
       if (tomt_) {
-        kör(schema());
+        kör(KändaVersioner.back().tabeller());
         kör("PRAGMA user_version = " + std::to_string(Arkivversion));
-      } else if (text("PRAGMA integrity_check(1)") != "ok") {
+        kör("PRAGMA application_id = " + std::to_string(ArkivetsProgramid));
+      } else {
         // A damaged file is never written into: SQLite could spread the
         // damage, as a second row under a month whose index was lost.
-        skadad();
+        if (text("PRAGMA integrity_check(1)") != "ok") skadad();
+        if (version_ < Arkivversion) förOver();
       }
       steg();
       kör("COMMIT");
@@ -380,6 +421,16 @@ class Anslutning {
       sqlite3_bind_double(s_.get(), i, v);
       return *this;
     }
+    // NULL for no figure; kronor as whole öre.
+    Sats& bind(int i, Enhet e, const std::optional<double>& v) {
+      if (!v)
+        sqlite3_bind_null(s_.get(), i);
+      else if (e == Enhet::Öre)
+        sqlite3_bind_int64(s_.get(), i, tillÖre(*v));
+      else
+        sqlite3_bind_double(s_.get(), i, *v);
+      return *this;
+    }
     Sats& bind(int i, const std::string& v) {
       sqlite3_bind_text(s_.get(), i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
       return *this;
@@ -403,6 +454,12 @@ class Anslutning {
       return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(s_.get(), k), INT_MIN, INT_MAX));
     }
     double tal(int k) const { return sqlite3_column_double(s_.get(), k); }
+    std::optional<double> figur(int k, Enhet e) const {
+      if (sqlite3_column_type(s_.get(), k) == SQLITE_NULL) return std::nullopt;
+      if (e != Enhet::Öre) return tal(k);
+      return static_cast<double>(std::clamp<sqlite3_int64>(sqlite3_column_int64(s_.get(), k), -HögstaÖre, HögstaÖre)) /
+             100.0;
+    }
     std::string text(int k) const {
       auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_.get(), k));
       return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(s_.get(), k))) : std::string();
@@ -458,26 +515,100 @@ class Anslutning {
   // writes would be left half-written with its journal beside it.
   void inomStorleksgränsen() const {
     struct stat st;
-    if (::stat(väg_.c_str(), &st) == 0 && static_cast<rlim_t>(st.st_size) >= storleksgräns())
+    if (!minne_ && ::stat(väg_.c_str(), &st) == 0 && static_cast<rlim_t>(st.st_size) >= storleksgräns())
       kanInteSkrivas(std::string(Storleksgräns) + ": " + systemtext(EFBIG));
   }
 
   void läsTransaktion() {
     kör("BEGIN");
     granska();
+    if (tomt_ || version_ == Arkivversion) return;
+    // An archive of an older version is brought to this one before it is
+    // read, in one transaction of its own; where nothing may be written, a
+    // copy in memory is brought over and read instead.
+    kör("ROLLBACK");
+    if (kanSkrivas()) {
+      transaktion([] {});
+    } else {
+      iMinnet();
+    }
+    kör("BEGIN");
+    granska();
+  }
+
+  bool kanSkrivas() const {
+    const auto mapp = std::filesystem::path(väg_).parent_path();
+    return !oföränderlig_ && sqlite3_db_readonly(db_.get(), "main") == 0 && ::access(väg_.c_str(), W_OK) == 0 &&
+           ::access(mapp.empty() ? "." : mapp.c_str(), W_OK) == 0;
+  }
+
+  void iMinnet() {
+    std::unique_ptr<sqlite3, Stängning> fil = std::move(db_);
+    öppna(":memory:", SQLITE_OPEN_READWRITE);
+    minne_ = true;
+    sqlite3_backup* b = sqlite3_backup_init(db_.get(), "main", fil.get(), "main");
+    if (!b) fel_(sqlite3_extended_errcode(db_.get()));
+    const int rc = sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) fel_(rc);
+    fil.reset();
+    transaktion([] {});
+  }
+
+  // The first version's figures, the value labels' texts, read back into
+  // the columns of the second; a text that is no figure stops the whole
+  // change, and the file stays as it was.
+  void förOver() {
+    kör("ALTER TABLE manader RENAME TO manader_v1");
+    kör(månaderV2());
+    const std::string kolumner = väljInmatning();
+    kör("INSERT INTO manader (" + kolumner + ") SELECT " + kolumner + " FROM manader_v1");
+    std::map<std::pair<int, int>, Månadsfigurer> figurer;
+    {
+      Sats s(*this, "SELECT ar, manad, etikett, text FROM etiketter ORDER BY rowid");
+      while (s.steg()) {
+        const std::string etikett = s.text(2);
+        const auto f = std::find_if(Figurkolumner.begin(), Figurkolumner.end(),
+                                    [&](const Figurkolumn& k) { return etikett == k.etikett; });
+        if (f == Figurkolumner.end()) continue;
+        const std::string text = s.text(3);
+        const auto figur = figurAvText(f->enhet, text);
+        if (!figur)
+          throw Arkivfel("Månadsarkivet " + fil_.string() +
+                         " kan inte föras över till den här versionen av Lön Vimra: den sparade månaden " +
+                         månadsnamn({s.heltal(0), s.heltal(1)}) + " visar \"" + text +
+                         "\" där en siffra ska stå. Filen har lämnats orörd.");
+        figurer[{s.heltal(0), s.heltal(1)}][static_cast<std::size_t>(f - Figurkolumner.begin())] = *figur;
+      }
+    }
+    std::string sql = "UPDATE manader SET ";
+    for (const auto& f : Figurkolumner) sql += std::string(&f == Figurkolumner.data() ? "" : ", ") + f.kolumn + " = ?";
+    sql += " WHERE ar = ? AND manad = ?";
+    Sats u(*this, sql.c_str());
+    for (const auto& [månad, f] : figurer) {
+      int n = 1;
+      for (std::size_t i = 0; i < f.size(); ++i) u.bind(n++, Figurkolumner[i].enhet, f[i]);
+      u.bind(n, månad.first).bind(n + 1, månad.second).körKlart();
+    }
+    kör("DROP TABLE etiketter; DROP TABLE manader_v1; PRAGMA user_version = " + std::to_string(Arkivversion) +
+        "; PRAGMA application_id = " + std::to_string(ArkivetsProgramid));
   }
 
   // The version and the schema, read within one transaction.
   void granska() {
     const int version = heltal("PRAGMA user_version");
+    const int id = heltal("PRAGMA application_id");
     std::vector<Schemarad> rader;
     Sats s(*this, Schemafråga);
     while (s.steg()) rader.push_back({s.text(0), s.text(1), s.text(2), s.text(3)});
+    // Another program's file, by its application_id, however empty.
+    if (id != 0 && id != ArkivetsProgramid) främmande();
     tomt_ = version == 0 && rader.empty();
     if (tomt_) return;
     if (version > KändaVersioner.back().version) nyare();
     const Schemaversion* v = kändVersion(version);
-    if (!v || rader != förväntatSchema(*v)) främmande();
+    if (!v || id != programid(version) || rader != förväntatSchema(*v)) främmande();
+    version_ = version;
   }
 
   int heltal(const char* sql) {
@@ -573,15 +704,17 @@ class Anslutning {
   std::unique_ptr<sqlite3, Stängning> db_;
   long steg_ = 0;
   bool tomt_ = true;
+  int version_ = 0;
   bool oföränderlig_ = false;
+  bool minne_ = false;  // a copy in memory, brought to this version
   const Månadsarkiv* arkiv_ = nullptr;
   Månad månad_;
 };
 
 std::string väljMånadskolumner() {
-  return "SELECT ar, manad, arbetsplats, avgrupp_index, avgrupp_text, att_index, att_text, resultatlon, "
-         "fackavgift, vvk, skatt_procent" +
-         rutkolumner("") + ", sparad FROM manader";
+  std::string sql = "SELECT " + väljInmatning();
+  for (const auto& f : Figurkolumner) sql += std::string(", ") + f.kolumn;
+  return sql + " FROM manader";
 }
 
 Sparadmånad läsRad(const Anslutning::Sats& s) {
@@ -598,14 +731,10 @@ Sparadmånad läsRad(const Anslutning::Sats& s) {
   in.vvk = s.heltal(9);
   in.skatt = s.heltal(10);
   for (std::size_t i = 0; i < in.rutor.size(); ++i) in.rutor[i] = s.text(11 + static_cast<int>(i));
-  m.sparad = s.text(11 + static_cast<int>(in.rutor.size()));
+  int k = 11 + static_cast<int>(in.rutor.size());
+  m.sparad = s.text(k++);
+  for (std::size_t i = 0; i < Figurkolumner.size(); ++i) m.figurer[i] = s.figur(k++, Figurkolumner[i].enhet);
   return m;
-}
-
-void läsEtiketter(Anslutning& a, Sparadmånad& m) {
-  Anslutning::Sats s(a, "SELECT etikett, text FROM etiketter WHERE ar = ? AND manad = ? ORDER BY rowid");
-  s.bind(1, m.månad.år).bind(2, m.månad.månad);
-  while (s.steg()) m.etiketter.emplace_back(s.text(0), s.text(1));
 }
 
 // A year before the one shown lends it only its comp-time balance, which
@@ -614,14 +743,13 @@ void läsEtiketter(Anslutning& a, Sparadmånad& m) {
   Årsdata d;
   d.år = år;
   if (baraKomp) {
-    Anslutning::Sats s(a,
-                       "SELECT m.manad, e.text FROM manader m LEFT JOIN etiketter e ON e.ar = m.ar AND "
-                       "e.manad = m.manad AND e.etikett = 'lblTimmarKomp' WHERE m.ar = ? ORDER BY m.manad");
+    const std::size_t komp = *figurIndex("komp_timmar");
+    Anslutning::Sats s(a, "SELECT manad, komp_timmar FROM manader WHERE ar = ? ORDER BY manad");
     s.bind(1, år);
     while (s.steg()) {
       Sparadmånad m;
       m.månad = {år, s.heltal(0)};
-      m.etiketter.emplace_back("lblTimmarKomp", s.text(1));
+      m.figurer[komp] = s.figur(1, Enhet::Timmar);
       d.månader.push_back(std::move(m));
     }
   } else {
@@ -629,7 +757,6 @@ void läsEtiketter(Anslutning& a, Sparadmånad& m) {
     Anslutning::Sats s(a, sql.c_str());
     s.bind(1, år);
     while (s.steg()) d.månader.push_back(läsRad(s));
-    for (auto& m : d.månader) läsEtiketter(a, m);
   }
   Anslutning::Sats k(a, "SELECT manad, timmar FROM komp_uttag WHERE ar = ?");
   k.bind(1, år);
@@ -655,9 +782,7 @@ std::optional<Sparadmånad> Månadsarkiv::läs(Månad m) const {
   Anslutning::Sats s(a, sql.c_str());
   s.bind(1, m.år).bind(2, m.månad);
   if (!s.steg()) return std::nullopt;
-  Sparadmånad post = läsRad(s);
-  läsEtiketter(a, post);
-  return post;
+  return läsRad(s);
 }
 
 bool Månadsarkiv::finns(Månad m) const {
@@ -708,26 +833,19 @@ void Månadsarkiv::spara(const Sparadmånad& m) {
   Anslutning a(fil_, true);
   a.transaktion([&] {
     const auto& in = m.inmatning;
-    std::string frågetecken;
-    for (std::size_t i = 0; i < in.rutor.size(); ++i) frågetecken += ", ?";
-    const std::string sql =
-        "INSERT OR REPLACE INTO manader (ar, manad, arbetsplats, avgrupp_index, avgrupp_text, att_index, att_text, "
-        "resultatlon, fackavgift, vvk, skatt_procent" +
-        rutkolumner("") + ", sparad) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?" + frågetecken + ", ?)";
+    std::string kolumner = väljInmatning(), frågetecken = "?";
+    for (const auto& f : Figurkolumner) kolumner += std::string(", ") + f.kolumn;
+    for (std::size_t i = 1; i < 12 + in.rutor.size() + Figurkolumner.size(); ++i) frågetecken += ", ?";
+    const std::string sql = "INSERT OR REPLACE INTO manader (" + kolumner + ") VALUES (" + frågetecken + ")";
     Anslutning::Sats s(a, sql.c_str());
     s.bind(1, m.månad.år).bind(2, m.månad.månad).bind(3, in.plats).bind(4, in.avIndex).bind(5, in.avText);
     s.bind(6, in.attIndex).bind(7, in.attText).bind(8, in.resultat).bind(9, in.fack).bind(10, in.vvk);
     s.bind(11, in.skatt);
     int n = 12;
     for (const auto& t : in.rutor) s.bind(n++, t);
-    s.bind(n, m.sparad);
+    s.bind(n++, m.sparad);
+    for (std::size_t i = 0; i < Figurkolumner.size(); ++i) s.bind(n++, Figurkolumner[i].enhet, m.figurer[i]);
     s.körKlart();
-
-    Anslutning::Sats bort(a, "DELETE FROM etiketter WHERE ar = ? AND manad = ?");
-    bort.bind(1, m.månad.år).bind(2, m.månad.månad).körKlart();
-    Anslutning::Sats e(a, "INSERT INTO etiketter (ar, manad, etikett, text) VALUES (?, ?, ?, ?)");
-    for (const auto& [namn, text] : m.etiketter)
-      e.bind(1, m.månad.år).bind(2, m.månad.månad).bind(3, namn).bind(4, text).körKlart();
   });
 }
 
@@ -735,8 +853,7 @@ void Månadsarkiv::taBort(Månad m) {
   Anslutning a(fil_, true);
   a.transaktion([&] {
     for (const char* sql :
-         {"DELETE FROM manader WHERE ar = ? AND manad = ?", "DELETE FROM etiketter WHERE ar = ? AND manad = ?",
-          "DELETE FROM komp_uttag WHERE ar = ? AND manad = ?"}) {
+         {"DELETE FROM manader WHERE ar = ? AND manad = ?", "DELETE FROM komp_uttag WHERE ar = ? AND manad = ?"}) {
       Anslutning::Sats s(a, sql);
       s.bind(1, m.år).bind(2, m.månad).körKlart();
     }

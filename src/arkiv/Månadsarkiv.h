@@ -4,6 +4,7 @@
 // used is reported and left exactly as it is.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -26,7 +27,11 @@ struct Arkivfel : std::runtime_error {
 inline constexpr const char* Arkivfilnamn = "Manader.db";
 // The version a new archive is made in; the versions read are listed where
 // their tables are made.
-inline constexpr int Arkivversion = 1;
+inline constexpr int Arkivversion = 2;
+// The archive's application_id, "LVM4" read as a big-endian number, which
+// file(1) and other tools can tell it by; an archive of the first version
+// has none.
+inline constexpr std::int32_t ArkivetsProgramid = 0x4C564D34;
 
 // What the year's table is made of, read in one go.
 struct Årsdata {

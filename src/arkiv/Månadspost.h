@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "calc/ModulRäkna.h"
+
 namespace lönvimra {
 
 struct Månad {
@@ -44,14 +46,46 @@ struct Månadsinmatning {
   bool operator==(const Månadsinmatning&) const = default;
 };
 
+// What a figure of the month counts: kronor, kept as whole öre; hours; or
+// the tax percent.
+enum class Enhet { Öre, Timmar, Procent };
+
+// A figure of the month as the archive keeps it: its column, the value label
+// that shows it in the main window, and what it counts.
+struct Figurkolumn {
+  const char* kolumn;
+  const char* etikett;
+  Enhet enhet;
+};
+
+// Every value label of the main window: the four the choices fill, then the
+// calculation's figures.
+inline constexpr std::size_t AntalFigurer = 41, AntalValfigurer = 4;
+extern const std::array<Figurkolumn, AntalFigurer> Figurkolumner;
+std::optional<std::size_t> figurIndex(std::string_view kolumn);
+
+// Each figure as the number its label showed: kronor to the öre, hours to
+// the digits shown; none where the label showed no number ("Välj skatt", an
+// empty label).
+using Månadsfigurer = std::array<std::optional<double>, AntalFigurer>;
+
+// The figures the main window shows for the month the calculation holds.
+Månadsfigurer månadensFigurer(const ModulRäkna& r);
+
+// A label's text as the figure it shows; an empty text or "Välj skatt" is
+// none, and any other text that is no figure of its kind is nullopt outside.
+std::optional<std::optional<double>> figurAvText(Enhet enhet, std::string_view text);
+
+// The same figure as the worker sees it: to the öre, to the hours shown.
+bool sammaFigur(Enhet enhet, const std::optional<double>& a, const std::optional<double>& b);
+
 struct Sparadmånad {
   Månad månad;
   Månadsinmatning inmatning;
-  // Every value label of the main window, by name, with its text.
-  std::vector<std::pair<std::string, std::string>> etiketter;
+  Månadsfigurer figurer;
   std::string sparad;  // local time of saving, "2026-03-31 16:05:12"
 
-  const std::string* etikett(std::string_view namn) const;
+  std::optional<double> figur(std::string_view kolumn) const;
 };
 
 }  // namespace lönvimra

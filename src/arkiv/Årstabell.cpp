@@ -10,19 +10,19 @@ namespace lönvimra {
 
 namespace {
 
-// Which label of the main window fills each saved column.
+// Which figure of a saved month fills each column.
 struct Källa {
   Årskolumn kolumn;
-  const char* etikett;
+  const char* figur;
 };
 constexpr std::array<Källa, 7> Källor = {{
-    {Bruttolön, "lblBruttoAllt"},
-    {Skatt, "lblSkatt"},
-    {Nettolön, "lblNettoAllt"},
-    {ÖvertidKr, "lblÖvertidBrutto"},
-    {ÖvertidTim, "lblTimmarÖvertid"},
-    {KompIntjänad, "lblTimmarKomp"},
-    {FörlustSjukdom, "lblSummaFörlustSjukdom"},
+    {Bruttolön, "brutto_ore"},
+    {Skatt, "skatt_ore"},
+    {Nettolön, "netto_ore"},
+    {ÖvertidKr, "overtid_ore"},
+    {ÖvertidTim, "overtid_timmar"},
+    {KompIntjänad, "komp_timmar"},
+    {FörlustSjukdom, "sjukavdrag_ore"},
 }};
 
 double timmar(double t) { return std::isnan(t) ? 0 : std::clamp(t, -HögstaTimmar, HögstaTimmar); }
@@ -63,12 +63,10 @@ std::string Årstabell::text(Årskolumn k, const std::optional<double>& värde) 
     if (sparad.månad.månad < 1 || sparad.månad.månad > 12) continue;
     auto& rad = t.rader[static_cast<std::size_t>(sparad.månad.månad - 1)];
     rad.sparad = true;
-    for (const auto& [kolumn, etikett] : Källor) {
+    for (const auto& [kolumn, figur] : Källor) {
       // A figure the window did not show as a number ("Välj skatt", an
       // empty label) leaves its cell empty.
-      const std::string* text = sparad.etikett(etikett);
-      if (!text) continue;
-      if (auto v = tillDubbel(*text)) rad.värden[kolumn] = ärKronor(kolumn) ? tillÖre(*v) / 100.0 : timmar(*v);
+      if (auto v = sparad.figur(figur)) rad.värden[kolumn] = ärKronor(kolumn) ? tillÖre(*v) / 100.0 : timmar(*v);
     }
   }
   for (const auto& [månad, uttag] : data.kompUttag)

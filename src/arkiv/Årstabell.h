@@ -56,9 +56,8 @@ struct Årstabell {
   std::array<Årsrad, 12> rader;
   Årsrad summa;
 
-  // The figures come from the labels as they were shown when each month was
-  // saved; the comp-time balance runs from the balance brought in, plus each
-  // month's comp earned, minus the hours taken out.
+  // The figures are those shown when each month was saved; the comp-time balance runs from the balance brought in, plus
+  // each month's comp earned, minus the hours taken out.
   static Årstabell av(const Årsdata& data);
   // The last of the years, each year's closing balance brought into the
   // year after it where the two follow each other.
