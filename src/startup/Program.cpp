@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
 #include "settings/ModulAvGrupp.h"
 #include "settings/ModulFack.h"
@@ -16,6 +15,7 @@
 #include "ui/editors/frmÄndraResultatlön.h"
 #include "ui/editors/ÄndraATT.h"
 #include "ui/editors/ÄndraFack.h"
+#include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
 #include "ui/main/frmOm.h"
 #include "ui/statistics/frmStatistik.h"

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <exception>
 
-#include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
 #include "common/postfil.h"
 #include "common/tal.h"
@@ -18,6 +17,7 @@
 #include "ui/editors/frmÄndraResultatlön.h"
 #include "ui/editors/ÄndraATT.h"
 #include "ui/editors/ÄndraFack.h"
+#include "ui/main/ModulArkiv.h"
 #include "ui/main/hjälp.h"
 #include "ui/main/rapport.h"
 #include "ui/statistics/frmStatistik.h"

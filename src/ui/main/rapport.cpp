@@ -1,9 +1,9 @@
 #include "ui/main/rapport.h"
 
-#include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
 #include "common/tal.h"
 #include "startup/Program.h"
+#include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
 
 namespace lönvimra {

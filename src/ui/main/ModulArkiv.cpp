@@ -1,4 +1,4 @@
-#include "arkiv/ModulArkiv.h"
+#include "ui/main/ModulArkiv.h"
 
 #include <algorithm>
 #include <array>
