@@ -1,9 +1,11 @@
 #include "ui/editors/frmSjuk.h"
 
+#include "common/tal.h"
+#include "settings/Inställningsfil.h"
 #include "settings/ModulSjuklön.h"
 #include "settings/modulResultatlön.h"
-#include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -39,7 +41,7 @@ const FormulärDekl& FrmSjuk::deklaration() {
   return d;
 }
 
-FrmSjuk::FrmSjuk(Program& p) : Formulär(p, deklaration()) {
+FrmSjuk::FrmSjuk(Programyta& p) : Formulär(p, deklaration()) {
   påKlick("cmdSpara", [this](Kontroll&) { cmdSpara_Click(); });
   påKlick("cmdStäng", [this](Kontroll&) { cmdStäng_Click(); });
 }
@@ -60,9 +62,42 @@ void FrmSjuk::cmdSpara_Click() {
     p.meddelande(Ikon::Kritisk, "Fel tecken", "Går ej att spara! Skriv endast numeriska värden i textrutan");
     return;
   }
-  p.sjuk.HämtaSjuk();
+  HämtaSjuk();
 }
 
 void FrmSjuk::cmdStäng_Click() { laddaUr(); }
+
+namespace {
+std::array<const Ruta*, 4> kryssrutor(const FrmSjuk& f) { return {&f.chkAV, &f.chkATT, &f.chkResult, &f.chkÖvertid}; }
+std::array<const Ruta*, 3> rutor(const FrmSjuk& f) {
+  return {&f.txtProcentSjuklön, &f.txtProcentVårdBarn, &f.txtTimmarHeldag};
+}
+}  // namespace
+
+void FrmSjuk::HämtaSjuk() {
+  auto& sjuk = program().sjuk;
+  const auto kryss = kryssrutor(*this);
+  auto fl = sjukflaggor();
+  for (std::size_t i = 0; i < fl.size(); ++i) sjuk.post.*fl[i] = static_cast<std::uint8_t>((*kryss[i])->värde());
+  const auto text = rutor(*this);
+  auto t = sjuktal();
+  for (std::size_t i = 0; i < t.size(); ++i) sjuk.post.*t[i] = omvandlaKontrollerad((*text[i])->text());
+  sjuk.SparaSjuk();
+}
+
+void FrmSjuk::VisaSjuk() {
+  const auto& post = program().sjuk.post;
+  const auto kryss = kryssrutor(*this);
+  auto fl = sjukflaggor();
+  // A damaged file may hold any byte; anything above the greyed state shows
+  // as ticked rather than as a state the check box does not have.
+  for (std::size_t i = 0; i < fl.size(); ++i) {
+    int flagga = post.*fl[i];
+    (*kryss[i])->sättVärde(flagga > 2 ? 1 : flagga);
+  }
+  const auto text = rutor(*this);
+  auto t = sjuktal();
+  for (std::size_t i = 0; i < t.size(); ++i) (*text[i])->sättText(allmäntFormat(post.*t[i]));
+}
 
 }  // namespace lönvimra

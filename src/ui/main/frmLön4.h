@@ -12,10 +12,16 @@ namespace lönvimra {
 
 class FrmLön4 : public Formulär {
  public:
-  explicit FrmLön4(Program& p);
+  explicit FrmLön4(Programyta& p);
   static const FormulärDekl& deklaration();
 
   void Form_Load() override;  // the start-up sequence
+  // The settings the main window shows: the allowance and job-level lists,
+  // and the overtime rates (read back into the record and its file).
+  void FyllAttLista();
+  void FyllAvGruppLista();
+  void VisaÖvertid();
+  void HämtaÖvertid();
 
   void optPlats_Click(int index);
   void cboAV_Click();

@@ -8,9 +8,9 @@
 #include "settings/ModulFack.h"
 #include "settings/ModulSjuklön.h"
 #include "settings/ModulÖvertid.h"
-#include "startup/Program.h"
 #include "ui/editors/ÄndraFack.h"
 #include "ui/main/frmLön4.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
