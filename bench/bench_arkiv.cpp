@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <random>
 
-#include "arkiv/ModulArkiv.h"
 #include "arkiv/Årstabell.h"
 #include "benchmiljö.h"
 #include "qt/Arkivdialoger.h"
 #include "qt/Qtplattform.h"
 #include "settings/ModulFack.h"
 #include "startup/Program.h"
+#include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
 
 using namespace lönvimra;

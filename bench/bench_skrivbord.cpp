@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "arkiv/ModulArkiv.h"
 #include "benchmiljö.h"
 #include "qt/Arkivdialoger.h"
 #include "qt/Fönster.h"
@@ -37,6 +36,7 @@
 #include "ui/editors/frmÄndraResultatlön.h"
 #include "ui/editors/ÄndraATT.h"
 #include "ui/editors/ÄndraFack.h"
+#include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
 #include "ui/statistics/frmStatistik.h"
 

@@ -15,11 +15,11 @@
 #include <cmath>
 #include <string>
 
-#include "arkiv/ModulArkiv.h"
 #include "common/tal.h"
 #include "fuzzmiljö.h"
 #include "settings/ModulFack.h"
 #include "startup/Program.h"
+#include "ui/main/ModulArkiv.h"
 
 using namespace lönvimra;
 using namespace lönvimra::fuzz;

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "arkiv/ModulArkiv.h"
 #include "felmiljö.h"
+#include "ui/main/ModulArkiv.h"
 
 namespace lönvimra::test {
 

@@ -4,13 +4,13 @@
 #include <exception>
 #include <system_error>
 
-#include "arkiv/ModulArkiv.h"
 #include "arkiv/Årscsv.h"
 #include "cli/Synligtext.h"
 #include "common/mappregler.h"
 #include "common/postfil.h"
 #include "common/tal.h"
 #include "startup/Program.h"
+#include "ui/main/ModulArkiv.h"
 
 namespace lönvimra {
 

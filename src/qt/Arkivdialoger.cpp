@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "arkiv/ModulArkiv.h"
 #include "qt/Fönster.h"
 #include "qt/Fönsterplacering.h"
 #include "qt/Qtplattform.h"
 #include "qt/Årsfönster.h"
 #include "startup/Program.h"
+#include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
 
 namespace lönvimra {

@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 #include <exception>
 
-#include "arkiv/ModulArkiv.h"
 #include "common/postfil.h"
 #include "qt/Arkivdialoger.h"
 #include "qt/Fönster.h"
@@ -17,6 +16,7 @@
 #include "settings/Programtillstånd.h"
 #include "sida/Utskrift.h"
 #include "startup/Program.h"
+#include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
 
 namespace lönvimra {

@@ -16,11 +16,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "arkiv/ModulArkiv.h"
 #include "common/tal.h"
 #include "qt/Qtplattform.h"
 #include "qt/Stapeldiagram.h"
 #include "qt/Årsmodell.h"
+#include "ui/main/ModulArkiv.h"
 
 namespace lönvimra {
 

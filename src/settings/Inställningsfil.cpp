@@ -5,13 +5,13 @@
 #include "common/binär.h"
 #include "common/postfil.h"
 #include "common/tal.h"
-#include "startup/Program.h"
 
 namespace lönvimra {
 
-void sparaInställningar(Program& p, std::string_view namn, const std::vector<std::uint8_t>& bytes) {
+void sparaInställningar(const std::filesystem::path& mapp, std::string_view namn,
+                        const std::vector<std::uint8_t>& bytes) {
   try {
-    sparaFil(p.fil(namn), bytes);
+    sparaFil(mapp / std::filesystem::path(std::string(namn)), bytes);
   } catch (const Sparfel& fel) {
     throw Programslut(fel.what());
   }

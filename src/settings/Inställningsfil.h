@@ -2,19 +2,29 @@
 // checked box texts, and reading a text field.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace lönvimra {
 
-class Program;
+// The six settings files, in the order start-up reads them.
+inline constexpr std::array<const char*, 6> Inställningsfiler = {"Fack.lvi",   "Att.lvi",     "Avgrupp.lvi",
+                                                                 "Result.lvi", "Overtid.lvi", "Sjuk.lvi"};
 
-// Replaces the settings file `namn` in the program's folder with `bytes`.
+// How a record shows itself in the windows that edit or use it; what
+// assembles the program sets it, so the record knows nothing of them.
+using Visning = std::function<void()>;
+
+// Replaces the settings file `namn` in the folder `mapp` with `bytes`.
 // A failed save leaves the old file whole and ends the program with the
 // system's text (Programslut), as a file that cannot be read does.
-void sparaInställningar(Program& p, std::string_view namn, const std::vector<std::uint8_t>& bytes);
+void sparaInställningar(const std::filesystem::path& mapp, std::string_view namn,
+                        const std::vector<std::uint8_t>& bytes);
 
 // A box text the editor has already checked, as single precision. A text
 // that still cannot be converted ends the program, as a broken invariant.

@@ -4,12 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-namespace lönvimra {
+#include "settings/Inställningsfil.h"
 
-class Program;
+namespace lönvimra {
 
 inline constexpr std::size_t AvNivåer = 8;
 inline constexpr std::size_t AvTextbredd = 20;
@@ -28,7 +29,7 @@ AvGruppPost avkodaAvGrupp(const std::vector<std::uint8_t>& bytes);
 
 class ModulAvGrupp {
  public:
-  explicit ModulAvGrupp(Program& p) : p_(p) {}
+  explicit ModulAvGrupp(std::filesystem::path mapp) : mapp_(std::move(mapp)) {}
 
   std::array<AvGruppPost, 4> AvLöner;  // 1..3
   std::uint8_t ValdPlats = 0;          // workplace chosen in the main window
@@ -36,14 +37,16 @@ class ModulAvGrupp {
 
   void LäsAvGrupp();
   void SparaAvGrupp();  // a failed write ends the program
-  void FyllAvGruppLista();
-  void VisaAvGrupp();
+  // Shows the record in the windows that edit and use it.
+  Visning visning;
+  void VisaAvGrupp() {
+    if (visning) visning();
+  }
   // False when no workplace has been chosen in the editor; a failed write
   // is passed over.
-  bool HämtaAvGrupp();
 
  private:
-  Program& p_;
+  std::filesystem::path mapp_;
 };
 
 }  // namespace lönvimra

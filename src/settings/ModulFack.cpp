@@ -4,8 +4,6 @@
 #include "common/postfil.h"
 #include "common/tal.h"
 #include "settings/Inställningsfil.h"
-#include "startup/Program.h"
-#include "ui/editors/ÄndraFack.h"
 
 namespace lönvimra {
 
@@ -30,25 +28,10 @@ FackPost avkodaFack(const std::vector<std::uint8_t>& b) {
 }
 
 void ModulFack::LäsFack() {
-  post = avkodaFack(läsPost(p_.fil(Filnamn), 0, FackPostlängd));
+  post = avkodaFack(läsPost(mapp_ / Filnamn, 0, FackPostlängd));
   VisaFack();
 }
 
-void ModulFack::SparaFack() { sparaInställningar(p_, Filnamn, kodaFack(post)); }
-
-void ModulFack::HämtaFack() {
-  auto& f = p_.ÄndraFack;
-  post.FackProcent = omvandlaKontrollerad(f.txtÄndraFackavgift->text());
-  post.VVKAvgift = omvandlaKontrollerad(f.txtÄndraVVK->text());
-  post.Timfaktor = omvandlaKontrollerad(f.txtTimfaktor->text());
-  SparaFack();
-}
-
-void ModulFack::VisaFack() {
-  auto& f = p_.ÄndraFack;
-  f.txtÄndraFackavgift->sättText(allmäntFormat(post.FackProcent));
-  f.txtÄndraVVK->sättText(allmäntFormat(post.VVKAvgift));
-  f.txtTimfaktor->sättText(allmäntFormat(post.Timfaktor));
-}
+void ModulFack::SparaFack() { sparaInställningar(mapp_, Filnamn, kodaFack(post)); }
 
 }  // namespace lönvimra

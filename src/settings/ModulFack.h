@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
-namespace lönvimra {
+#include "settings/Inställningsfil.h"
 
-class Program;
+namespace lönvimra {
 
 struct FackPost {
   float FackProcent = 0;  // percent of pay deducted as union fee
@@ -20,18 +21,21 @@ FackPost avkodaFack(const std::vector<std::uint8_t>& bytes);
 
 class ModulFack {
  public:
-  explicit ModulFack(Program& p) : p_(p) {}
+  explicit ModulFack(std::filesystem::path mapp) : mapp_(std::move(mapp)) {}
 
   // The record, read directly by every part that needs a value.
   FackPost post;
 
   void LäsFack();
   void SparaFack();
-  void HämtaFack();
-  void VisaFack();
+  // Shows the record in the windows that edit and use it.
+  Visning visning;
+  void VisaFack() {
+    if (visning) visning();
+  }
 
  private:
-  Program& p_;
+  std::filesystem::path mapp_;
 };
 
 }  // namespace lönvimra

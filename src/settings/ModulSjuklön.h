@@ -1,12 +1,14 @@
 // The sick-pay rules, in Sjuk.lvi.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
-namespace lönvimra {
+#include "settings/Inställningsfil.h"
 
-class Program;
+namespace lönvimra {
 
 inline constexpr std::size_t SjukPostlängd = 16;
 
@@ -18,23 +20,30 @@ struct SjukPost {
   float TimmarHeldag = 0;
 };
 
+// The flags and the numbers in file order, as the editor shows them.
+std::array<std::uint8_t SjukPost::*, 4> sjukflaggor();
+std::array<float SjukPost::*, 3> sjuktal();
+
 std::vector<std::uint8_t> kodaSjuk(const SjukPost& post);
 SjukPost avkodaSjuk(const std::vector<std::uint8_t>& bytes);
 
 class ModulSjuklön {
  public:
-  explicit ModulSjuklön(Program& p) : p_(p) {}
+  explicit ModulSjuklön(std::filesystem::path mapp) : mapp_(std::move(mapp)) {}
 
   // The record, read directly by every part that needs a value.
   SjukPost post;
 
   void LäsSjuk();
   void SparaSjuk();
-  void HämtaSjuk();
-  void VisaSjuk();
+  // Shows the record in the windows that edit and use it.
+  Visning visning;
+  void VisaSjuk() {
+    if (visning) visning();
+  }
 
  private:
-  Program& p_;
+  std::filesystem::path mapp_;
 };
 
 }  // namespace lönvimra

@@ -1,12 +1,14 @@
 // The six overtime supplements in kronor per hour, in Overtid.lvi.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
-namespace lönvimra {
+#include "settings/Inställningsfil.h"
 
-class Program;
+namespace lönvimra {
 
 inline constexpr std::size_t ÖvertidPostlängd = 24;
 
@@ -16,23 +18,29 @@ struct ÖvertidPost {
   float ÖvSön = 0, ÖvSönProd = 0;    // Saturday, Sunday and holidays
 };
 
+// The rates in file order, each with its box on the main window's rate tab.
+std::array<float ÖvertidPost::*, 6> övertidsfält();
+
 std::vector<std::uint8_t> kodaÖvertid(const ÖvertidPost& post);
 ÖvertidPost avkodaÖvertid(const std::vector<std::uint8_t>& bytes);
 
 class ModulÖvertid {
  public:
-  explicit ModulÖvertid(Program& p) : p_(p) {}
+  explicit ModulÖvertid(std::filesystem::path mapp) : mapp_(std::move(mapp)) {}
 
   // The record, read directly by every part that needs a value.
   ÖvertidPost post;
 
   void LäsÖvertid();
   void SparaÖvertid();
-  void HämtaÖvertid();
-  void VisaÖvertid();
+  // Shows the record in the windows that edit and use it.
+  Visning visning;
+  void VisaÖvertid() {
+    if (visning) visning();
+  }
 
  private:
-  Program& p_;
+  std::filesystem::path mapp_;
 };
 
 }  // namespace lönvimra

@@ -5,9 +5,6 @@
 #include "common/tal.h"
 #include "common/text.h"
 #include "settings/Inställningsfil.h"
-#include "startup/Program.h"
-#include "ui/editors/ÄndraATT.h"
-#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
@@ -35,42 +32,13 @@ AttPost avkodaAtt(const std::vector<std::uint8_t>& b) {
 }
 
 void ModulATT::LäsAtt() {
-  post = avkodaAtt(läsPost(p_.fil(Filnamn), 0, AttPostlängd));
+  post = avkodaAtt(läsPost(mapp_ / Filnamn, 0, AttPostlängd));
   VisaAtt();
 }
 
-void ModulATT::VisaAtt() {
-  auto& f = p_.ÄndraATT;
-  for (std::size_t i = 0; i < AttAntal; ++i) {
-    int n = static_cast<int>(i);
-    f.txtBeskrivningAtt[n].sättText(trimma(post.AttText[i]));
-    f.txtErsättning[n].sättText(allmäntFormat(post.AttBelopp[i]));
-  }
-}
-
-void ModulATT::HämtaAtt() {
-  auto& f = p_.ÄndraATT;
-  for (std::size_t i = 0; i < AttAntal; ++i) {
-    int n = static_cast<int>(i);
-    post.AttText[i] = fastBredd(f.txtBeskrivningAtt[n].text(), AttTextbredd);
-    post.AttBelopp[i] = omvandlaKontrollerad(f.txtErsättning[n].text());
-  }
-  SparaAtt();
-}
-
 void ModulATT::SparaAtt() {
-  sparaInställningar(p_, Filnamn, kodaAtt(post));
+  sparaInställningar(mapp_, Filnamn, kodaAtt(post));
   FyllAttLista();
-}
-
-void ModulATT::FyllAttLista() {
-  auto& cbo = *p_.frmLön4.cboAtt;
-  cbo.rensa();
-  cbo.sättText("Anställningstidstillägg");
-  for (std::size_t i = 0; i < AttAntal; ++i) {
-    cbo.läggTill(trimma(post.AttText[i]));
-    cbo.sättPostdata(static_cast<int>(i), heltalJämnt(post.AttBelopp[i]));
-  }
 }
 
 }  // namespace lönvimra

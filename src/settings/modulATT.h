@@ -3,12 +3,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-namespace lönvimra {
+#include "settings/Inställningsfil.h"
 
-class Program;
+namespace lönvimra {
 
 inline constexpr std::size_t AttAntal = 14;
 inline constexpr std::size_t AttTextbredd = 12;
@@ -24,19 +25,26 @@ AttPost avkodaAtt(const std::vector<std::uint8_t>& bytes);
 
 class ModulATT {
  public:
-  explicit ModulATT(Program& p) : p_(p) {}
+  explicit ModulATT(std::filesystem::path mapp) : mapp_(std::move(mapp)) {}
 
   // The record, read directly by every part that needs a value.
   AttPost post;
 
   void LäsAtt();
-  void VisaAtt();
-  void HämtaAtt();
+  // Shows the record in the windows that edit and use it.
+  Visning visning;
+  void VisaAtt() {
+    if (visning) visning();
+  }
   void SparaAtt();
-  void FyllAttLista();
+  // Fills the main window's list of allowances.
+  Visning listning;
+  void FyllAttLista() {
+    if (listning) listning();
+  }
 
  private:
-  Program& p_;
+  std::filesystem::path mapp_;
 };
 
 }  // namespace lönvimra

@@ -5,9 +5,6 @@
 #include "common/tal.h"
 #include "common/text.h"
 #include "settings/Inställningsfil.h"
-#include "startup/Program.h"
-#include "ui/editors/frmÄndraResultatlön.h"
-#include "ui/main/frmLön4.h"
 
 namespace lönvimra {
 
@@ -30,28 +27,13 @@ ResultatPost avkodaResultat(const std::vector<std::uint8_t>& b) {
 }
 
 void ModulResultatlön::LäsResultat() {
-  post = avkodaResultat(läsPost(p_.fil(Filnamn), 0, ResultatPostlängd));
+  post = avkodaResultat(läsPost(mapp_ / Filnamn, 0, ResultatPostlängd));
   VisaResultat();
 }
 
 void ModulResultatlön::SparaResultat() {
-  sparaInställningar(p_, Filnamn, kodaResultat(post));
+  sparaInställningar(mapp_, Filnamn, kodaResultat(post));
   VisaResultat();
-}
-
-void ModulResultatlön::HämtaResultat() {
-  auto& f = p_.frmÄndraResultatlön;
-  post.ResultatBelopp = omvandlaKontrollerad(f.txtÄndraResultatlön->text());
-  post.ResultatNamn = fastBredd(f.txtÄndraNamnResultatlön->text(), ResultatNamnbredd);
-  SparaResultat();
-}
-
-void ModulResultatlön::VisaResultat() {
-  auto& f = p_.frmÄndraResultatlön;
-  f.txtÄndraResultatlön->sättText(allmäntFormat(post.ResultatBelopp));
-  f.txtÄndraNamnResultatlön->sättText(post.ResultatNamn);
-  p_.frmLön4.chkResult->sättText(post.ResultatNamn);
-  f.sättTitel("Ändra " + post.ResultatNamn);
 }
 
 }  // namespace lönvimra

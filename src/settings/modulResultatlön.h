@@ -2,12 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-namespace lönvimra {
+#include "settings/Inställningsfil.h"
 
-class Program;
+namespace lönvimra {
 
 inline constexpr std::size_t ResultatNamnbredd = 16;
 inline constexpr std::size_t ResultatPostlängd = 20;
@@ -22,18 +23,21 @@ ResultatPost avkodaResultat(const std::vector<std::uint8_t>& bytes);
 
 class ModulResultatlön {
  public:
-  explicit ModulResultatlön(Program& p) : p_(p) {}
+  explicit ModulResultatlön(std::filesystem::path mapp) : mapp_(std::move(mapp)) {}
 
   // The record, read directly by every part that needs a value.
   ResultatPost post;
 
   void LäsResultat();
   void SparaResultat();
-  void HämtaResultat();
-  void VisaResultat();
+  // Shows the record in the windows that edit and use it.
+  Visning visning;
+  void VisaResultat() {
+    if (visning) visning();
+  }
 
  private:
-  Program& p_;
+  std::filesystem::path mapp_;
 };
 
 }  // namespace lönvimra

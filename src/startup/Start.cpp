@@ -58,7 +58,7 @@ void Startsekvens(Program& p) {
   // not matter.
   p.fack.LäsFack();
   p.att.LäsAtt();
-  p.att.FyllAttLista();  // needs the table LäsAtt just read
+  p.frmLön4.FyllAttLista();  // needs the table LäsAtt just read
   p.avGrupp.LäsAvGrupp();
   p.resultat.LäsResultat();
   p.övertid.LäsÖvertid();

@@ -1,16 +1,13 @@
 // Start-up: from a started program to a main window ready for input.
 #pragma once
 
-#include <array>
 #include <filesystem>
+
+#include "settings/Inställningsfil.h"
 
 namespace lönvimra {
 
 class Program;
-
-// The six settings files, in the order start-up reads them.
-inline constexpr std::array<const char*, 6> Inställningsfiler = {"Fack.lvi",   "Att.lvi",     "Avgrupp.lvi",
-                                                                 "Result.lvi", "Overtid.lvi", "Sjuk.lvi"};
 
 // The sequence the main window's load handler runs: clear what an
 // interrupted save left beside the six settings files, read them in their

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "startup/Program.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
-Formulär::Formulär(Program& program, const FormulärDekl& dekl) : program_(program), dekl_(dekl), titel_(dekl.titel) {
+Formulär::Formulär(Programyta& program, const FormulärDekl& dekl) : program_(program), dekl_(dekl), titel_(dekl.titel) {
   kontroller_.reserve(dekl_.kontroller.size());
   for (const auto& d : dekl_.kontroller) {
     kontroller_.push_back(std::make_unique<Kontroll>(*this, d));

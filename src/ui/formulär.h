@@ -13,16 +13,16 @@
 
 namespace lönvimra {
 
-class Program;
+class Programyta;
 
 class Formulär {
  public:
-  Formulär(Program& program, const FormulärDekl& dekl);
+  Formulär(Programyta& program, const FormulärDekl& dekl);
   virtual ~Formulär();
   Formulär(const Formulär&) = delete;
   Formulär& operator=(const Formulär&) = delete;
 
-  Program& program() const { return program_; }
+  Programyta& program() const { return program_; }
   const FormulärDekl& dekl() const { return dekl_; }
   const std::string& namn() const { return dekl_.namn; }
   const std::string& titel() const { return titel_; }
@@ -90,7 +90,7 @@ class Formulär {
  private:
   void prövaDeklarationen() const;
 
-  Program& program_;
+  Programyta& program_;
   const FormulärDekl& dekl_;
   std::string titel_;
   bool laddad_ = false;

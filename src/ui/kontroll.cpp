@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "startup/Program.h"
 #include "ui/formulär.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 

@@ -11,12 +11,12 @@
 #include <fstream>
 #include <functional>
 
-#include "arkiv/ModulArkiv.h"
 #include "arkiv/Månadsarkiv.h"
 #include "gui_fixtur.h"
 #include "qt/Arkivdialoger.h"
 #include "qt/Årsfönster.h"
 #include "sida/Sida.h"
+#include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
 
 namespace lönvimra::guitest {

@@ -2,11 +2,12 @@
 
 #include "calc/ModulRäkna.h"
 #include "common/tal.h"
+#include "settings/Inställningsfil.h"
 #include "settings/ModulSjuklön.h"
 #include "settings/modulResultatlön.h"
-#include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
 #include "ui/main/frmLön4.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -45,7 +46,7 @@ const FormulärDekl& FrmSjuk::deklaration() {
   return d;
 }
 
-FrmSjuk::FrmSjuk(Program& p) : Formulär(p, deklaration()) {
+FrmSjuk::FrmSjuk(Programyta& p) : Formulär(p, deklaration()) {
   påKlick("cmdSpara", [this](Kontroll&) { cmdSpara_Click(); });
   påKlick("cmdStäng", [this](Kontroll&) { cmdStäng_Click(); });
 }
@@ -83,7 +84,7 @@ void FrmSjuk::cmdSpara_Click() {
     p.meddelande(Ikon::Kritisk, "Fel tecken", "Går ej att spara! Skriv antal timmar i veckan, mer än 0 och högst 168.");
     return;
   }
-  p.sjuk.HämtaSjuk();
+  HämtaSjuk();
   // The state file is written only for a real change, so that a worker who
   // never uses the option finds his folder as before.
   const bool avdrag = chkKarensavdrag->värde() != 0;
@@ -94,5 +95,38 @@ void FrmSjuk::cmdSpara_Click() {
 }
 
 void FrmSjuk::cmdStäng_Click() { laddaUr(); }
+
+namespace {
+std::array<const Ruta*, 4> kryssrutor(const FrmSjuk& f) { return {&f.chkAV, &f.chkATT, &f.chkResult, &f.chkÖvertid}; }
+std::array<const Ruta*, 3> rutor(const FrmSjuk& f) {
+  return {&f.txtProcentSjuklön, &f.txtProcentVårdBarn, &f.txtTimmarHeldag};
+}
+}  // namespace
+
+void FrmSjuk::HämtaSjuk() {
+  auto& sjuk = program().sjuk;
+  const auto kryss = kryssrutor(*this);
+  auto fl = sjukflaggor();
+  for (std::size_t i = 0; i < fl.size(); ++i) sjuk.post.*fl[i] = static_cast<std::uint8_t>((*kryss[i])->värde());
+  const auto text = rutor(*this);
+  auto t = sjuktal();
+  for (std::size_t i = 0; i < t.size(); ++i) sjuk.post.*t[i] = omvandlaKontrollerad((*text[i])->text());
+  sjuk.SparaSjuk();
+}
+
+void FrmSjuk::VisaSjuk() {
+  const auto& post = program().sjuk.post;
+  const auto kryss = kryssrutor(*this);
+  auto fl = sjukflaggor();
+  // A damaged file may hold any byte; anything above the greyed state shows
+  // as ticked rather than as a state the check box does not have.
+  for (std::size_t i = 0; i < fl.size(); ++i) {
+    int flagga = post.*fl[i];
+    (*kryss[i])->sättVärde(flagga > 2 ? 1 : flagga);
+  }
+  const auto text = rutor(*this);
+  auto t = sjuktal();
+  for (std::size_t i = 0; i < t.size(); ++i) (*text[i])->sättText(allmäntFormat(post.*t[i]));
+}
 
 }  // namespace lönvimra

@@ -7,13 +7,16 @@ namespace lönvimra {
 
 class FrmSjuk : public Formulär {
  public:
-  explicit FrmSjuk(Program& p);
+  explicit FrmSjuk(Programyta& p);
   static const FormulärDekl& deklaration();
 
   void Form_Load() override;
   void Form_Activate() override;
   void cmdSpara_Click();
   void cmdStäng_Click();
+  // The sick-pay record in the boxes, and the boxes into the record and its file.
+  void VisaSjuk();
+  void HämtaSjuk();
 
   // The controls the settings module fills and reads.
   Ruta chkAV{*this, "chkAV"}, chkATT{*this, "chkATT"}, chkResult{*this, "chkResult"}, chkÖvertid{*this, "chkÖvertid"};

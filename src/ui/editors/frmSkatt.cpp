@@ -5,12 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
 #include "calc/Skattetabell.h"
 #include "common/postfil.h"
-#include "startup/Program.h"
+#include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -44,7 +44,7 @@ const FormulärDekl& FrmSkatt::deklaration() {
   return d;
 }
 
-FrmSkatt::FrmSkatt(Program& p) : Formulär(p, deklaration()) {
+FrmSkatt::FrmSkatt(Programyta& p) : Formulär(p, deklaration()) {
   påKlick("cmdSpara", [this](Kontroll&) { cmdSpara_Click(); });
   påKlick("cmdStäng", [this](Kontroll&) { cmdStäng_Click(); });
   påKlick("cmdImportera", [this](Kontroll&) { cmdImportera_Click(); });

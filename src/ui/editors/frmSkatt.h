@@ -9,7 +9,7 @@ namespace lönvimra {
 
 class FrmSkatt : public Formulär {
  public:
-  explicit FrmSkatt(Program& p);
+  explicit FrmSkatt(Programyta& p);
   static const FormulärDekl& deklaration();
 
   void Form_Activate() override;

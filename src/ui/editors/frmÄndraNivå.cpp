@@ -1,8 +1,12 @@
 #include "ui/editors/frmÄndraNivå.h"
 
+#include "common/postfil.h"
+#include "common/tal.h"
+#include "common/text.h"
 #include "settings/ModulAvGrupp.h"
-#include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
+#include "ui/main/frmLön4.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -43,7 +47,7 @@ const FormulärDekl& FrmÄndraNivå::deklaration() {
   return d;
 }
 
-FrmÄndraNivå::FrmÄndraNivå(Program& p) : Formulär(p, deklaration()) {
+FrmÄndraNivå::FrmÄndraNivå(Programyta& p) : Formulär(p, deklaration()) {
   påKlick("optBef", [this](Kontroll& k) { optBef_Click(k.index()); });
   påKlick("cmdSpara", [this](Kontroll&) { cmdSpara_Click(); });
   påKlick("cmdStäng", [this](Kontroll&) { cmdStäng_Click(); });
@@ -77,9 +81,37 @@ void FrmÄndraNivå::cmdSpara_Click() {
                  "Går ej att spara! Ett icke numeriskt tecken finns i någon textruta där endast belopp ska stå.");
     return;
   }
-  if (p.avGrupp.HämtaAvGrupp()) p.avGrupp.FyllAvGruppLista();
+  if (HämtaAvGrupp()) p.frmLön4.FyllAvGruppLista();
 }
 
 void FrmÄndraNivå::cmdStäng_Click() { laddaUr(); }
+
+bool FrmÄndraNivå::HämtaAvGrupp() {
+  auto& avGrupp = program().avGrupp;
+  if (avGrupp.RedigeradPlats < 1 || avGrupp.RedigeradPlats > 3) return false;
+  auto& post = avGrupp.AvLöner[avGrupp.RedigeradPlats];
+  for (std::size_t n = 1; n <= AvNivåer; ++n)
+    post.Befattning[n] = fastBredd(txtBefa[static_cast<int>(n)].text(), AvTextbredd);
+  // A salary that cannot be converted keeps its old value; the editor has
+  // already refused any such text, so this is only a safeguard.
+  for (std::size_t j = 0; j < AvNivåer; ++j)
+    if (auto v = tillSingel(txtLön[static_cast<int>(j)].text())) post.Lön[j] = *v;
+  // The job-level take-over has always gone on past a failed write without
+  // a word: the table keeps what was typed for this run, the file what it
+  // held, and the editor still refreshes the list.
+  try {
+    avGrupp.SparaAvGrupp();
+  } catch (const Programslut&) {
+  }
+  return true;
+}
+
+void FrmÄndraNivå::VisaAvGrupp() {
+  const auto& avGrupp = program().avGrupp;
+  if (avGrupp.RedigeradPlats < 1 || avGrupp.RedigeradPlats > 3) return;
+  const auto& post = avGrupp.AvLöner[avGrupp.RedigeradPlats];
+  for (std::size_t n = 1; n <= AvNivåer; ++n) txtBefa[static_cast<int>(n)].sättText(trimma(post.Befattning[n]));
+  for (std::size_t j = 0; j < AvNivåer; ++j) txtLön[static_cast<int>(j)].sättText(allmäntFormat(post.Lön[j]));
+}
 
 }  // namespace lönvimra

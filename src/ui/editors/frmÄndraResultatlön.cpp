@@ -1,8 +1,12 @@
 #include "ui/editors/frmÄndraResultatlön.h"
 
+#include "common/tal.h"
+#include "common/text.h"
+#include "settings/Inställningsfil.h"
 #include "settings/modulResultatlön.h"
-#include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
+#include "ui/main/frmLön4.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -25,7 +29,7 @@ const FormulärDekl& FrmÄndraResultatlön::deklaration() {
   return d;
 }
 
-FrmÄndraResultatlön::FrmÄndraResultatlön(Program& p) : Formulär(p, deklaration()) {
+FrmÄndraResultatlön::FrmÄndraResultatlön(Programyta& p) : Formulär(p, deklaration()) {
   påKlick("cmdSpara", [this](Kontroll&) { cmdSpara_Click(); });
   påKlick("cmdStäng", [this](Kontroll&) { cmdStäng_Click(); });
 }
@@ -42,9 +46,24 @@ void FrmÄndraResultatlön::cmdSpara_Click() {
     p.meddelande(Ikon::Kritisk, "Fel tecken", "Går ej att spara! Endast numeriska värden i översta textrutan.");
     return;
   }
-  p.resultat.HämtaResultat();
+  HämtaResultat();
 }
 
 void FrmÄndraResultatlön::cmdStäng_Click() { laddaUr(); }
+
+void FrmÄndraResultatlön::HämtaResultat() {
+  auto& resultat = program().resultat;
+  resultat.post.ResultatBelopp = omvandlaKontrollerad(txtÄndraResultatlön->text());
+  resultat.post.ResultatNamn = fastBredd(txtÄndraNamnResultatlön->text(), ResultatNamnbredd);
+  resultat.SparaResultat();
+}
+
+void FrmÄndraResultatlön::VisaResultat() {
+  const auto& post = program().resultat.post;
+  txtÄndraResultatlön->sättText(allmäntFormat(post.ResultatBelopp));
+  txtÄndraNamnResultatlön->sättText(post.ResultatNamn);
+  program().frmLön4.chkResult->sättText(post.ResultatNamn);
+  sättTitel("Ändra " + post.ResultatNamn);
+}
 
 }  // namespace lönvimra

@@ -1,8 +1,11 @@
 #include "ui/editors/ÄndraATT.h"
 
+#include "common/tal.h"
+#include "common/text.h"
+#include "settings/Inställningsfil.h"
 #include "settings/modulATT.h"
-#include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -42,7 +45,7 @@ const FormulärDekl& FormÄndraATT::deklaration() {
   return d;
 }
 
-FormÄndraATT::FormÄndraATT(Program& p) : Formulär(p, deklaration()) {
+FormÄndraATT::FormÄndraATT(Programyta& p) : Formulär(p, deklaration()) {
   påKlick("cmdSpara", [this](Kontroll&) { cmdSpara_Click(); });
   påKlick("cmdStäng", [this](Kontroll&) { cmdStäng_Click(); });
 }
@@ -60,9 +63,28 @@ void FormÄndraATT::cmdSpara_Click() {
                  "Går ej att spara! Ett icke numeriskt tecken finns i någon textruta där endast belopp ska stå.");
     return;
   }
-  p.att.HämtaAtt();  // saves and refills the main window's list
+  HämtaAtt();  // saves and refills the main window's list
 }
 
 void FormÄndraATT::cmdStäng_Click() { laddaUr(); }
+
+void FormÄndraATT::HämtaAtt() {
+  auto& att = program().att;
+  for (std::size_t i = 0; i < AttAntal; ++i) {
+    int n = static_cast<int>(i);
+    att.post.AttText[i] = fastBredd(txtBeskrivningAtt[n].text(), AttTextbredd);
+    att.post.AttBelopp[i] = omvandlaKontrollerad(txtErsättning[n].text());
+  }
+  att.SparaAtt();
+}
+
+void FormÄndraATT::VisaAtt() {
+  const auto& post = program().att.post;
+  for (std::size_t i = 0; i < AttAntal; ++i) {
+    int n = static_cast<int>(i);
+    txtBeskrivningAtt[n].sättText(trimma(post.AttText[i]));
+    txtErsättning[n].sättText(allmäntFormat(post.AttBelopp[i]));
+  }
+}
 
 }  // namespace lönvimra

@@ -1,9 +1,11 @@
 #include "ui/editors/ÄndraFack.h"
 
+#include "common/tal.h"
+#include "settings/Inställningsfil.h"
 #include "settings/ModulFack.h"
-#include "startup/Program.h"
 #include "ui/editors/beloppsrutor.h"
 #include "ui/main/frmLön4.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -37,7 +39,7 @@ const FormulärDekl& FormÄndraFack::deklaration() {
   return d;
 }
 
-FormÄndraFack::FormÄndraFack(Program& p) : Formulär(p, deklaration()) {
+FormÄndraFack::FormÄndraFack(Programyta& p) : Formulär(p, deklaration()) {
   påKlick("cmdSpara", [this](Kontroll&) { cmdSpara_Click(); });
   påKlick("cmdStäng", [this](Kontroll&) { cmdStäng_Click(); });
 }
@@ -55,7 +57,7 @@ void FormÄndraFack::cmdSpara_Click() {
   }
   // The main window stays as it is: a missing hour factor may have hidden
   // it, and only "Stäng" brings it back.
-  p.fack.HämtaFack();
+  HämtaFack();
 }
 
 void FormÄndraFack::cmdStäng_Click() {
@@ -63,6 +65,21 @@ void FormÄndraFack::cmdStäng_Click() {
   // this dialog is the way back to it.
   program().frmLön4.visa();
   laddaUr();
+}
+
+void FormÄndraFack::HämtaFack() {
+  auto& fack = program().fack;
+  fack.post.FackProcent = omvandlaKontrollerad(txtÄndraFackavgift->text());
+  fack.post.VVKAvgift = omvandlaKontrollerad(txtÄndraVVK->text());
+  fack.post.Timfaktor = omvandlaKontrollerad(txtTimfaktor->text());
+  fack.SparaFack();
+}
+
+void FormÄndraFack::VisaFack() {
+  const auto& post = program().fack.post;
+  txtÄndraFackavgift->sättText(allmäntFormat(post.FackProcent));
+  txtÄndraVVK->sättText(allmäntFormat(post.VVKAvgift));
+  txtTimfaktor->sättText(allmäntFormat(post.Timfaktor));
 }
 
 }  // namespace lönvimra

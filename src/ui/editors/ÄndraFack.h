@@ -7,12 +7,15 @@ namespace lönvimra {
 
 class FormÄndraFack : public Formulär {
  public:
-  explicit FormÄndraFack(Program& p);
+  explicit FormÄndraFack(Programyta& p);
   static const FormulärDekl& deklaration();
 
   void Form_Load() override;
   void cmdSpara_Click();
   void cmdStäng_Click();
+  // The fee record in the boxes, and the boxes into the record and its file.
+  void VisaFack();
+  void HämtaFack();
 
   Ruta txtÄndraFackavgift{*this, "txtÄndraFackavgift"}, txtÄndraVVK{*this, "txtÄndraVVK"},
       txtTimfaktor{*this, "txtTimfaktor"};

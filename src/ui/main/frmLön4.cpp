@@ -4,23 +4,25 @@
 #include <charconv>
 #include <exception>
 
-#include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
 #include "common/postfil.h"
 #include "common/tal.h"
+#include "common/text.h"
+#include "settings/Inställningsfil.h"
 #include "settings/ModulAvGrupp.h"
 #include "settings/ModulÖvertid.h"
+#include "settings/modulATT.h"
 #include "settings/modulResultatlön.h"
-#include "startup/Program.h"
-#include "startup/Start.h"
 #include "ui/editors/frmSjuk.h"
 #include "ui/editors/frmSkatt.h"
 #include "ui/editors/frmÄndraNivå.h"
 #include "ui/editors/frmÄndraResultatlön.h"
 #include "ui/editors/ÄndraATT.h"
 #include "ui/editors/ÄndraFack.h"
+#include "ui/main/ModulArkiv.h"
 #include "ui/main/hjälp.h"
 #include "ui/main/rapport.h"
+#include "ui/programyta.h"
 #include "ui/statistics/frmStatistik.h"
 
 namespace lönvimra {
@@ -62,7 +64,7 @@ std::vector<FrmLön4::Övertidsrad> övertidsrader(Formulär& f) {
 
 }  // namespace
 
-FrmLön4::FrmLön4(Program& p) : Formulär(p, deklaration()), övertidsrader(lönvimra::övertidsrader(*this)) {
+FrmLön4::FrmLön4(Programyta& p) : Formulär(p, deklaration()), övertidsrader(lönvimra::övertidsrader(*this)) {
   påKlick("optPlats", [this](Kontroll& k) { optPlats_Click(k.index()); });
   påKlick("cboAV", [this](Kontroll&) { cboAV_Click(); });
   påKlick("cboAtt", [this](Kontroll&) { cboAtt_Click(); });
@@ -110,7 +112,7 @@ std::array<const Ruta*, 16> FrmLön4::timrutor() const {
   return rutor;
 }
 
-void FrmLön4::Form_Load() { Startsekvens(program()); }
+void FrmLön4::Form_Load() { program().startsekvens(); }
 void FrmLön4::Form_QueryUnload() { mnuAvsluta_Click(); }
 
 // A new workplace only offers its own job levels; the figures stay until a
@@ -120,7 +122,7 @@ void FrmLön4::optPlats_Click(int index) {
   lblAv->sättText("");
   p.räkna.AvGruppLön = 0;
   p.avGrupp.ValdPlats = static_cast<std::uint8_t>(index);
-  p.avGrupp.FyllAvGruppLista();
+  FyllAvGruppLista();
 }
 
 void FrmLön4::cboAV_Click() {
@@ -172,7 +174,7 @@ void FrmLön4::cmdSparaÖvertid_Click() {
       return;
     }
   }
-  program().övertid.HämtaÖvertid();
+  HämtaÖvertid();
 }
 
 void FrmLön4::mnuAv_Click() { program().frmÄndraNivå.visa(); }
@@ -201,5 +203,42 @@ void FrmLön4::mnuStatistik_Click() {
 
 void FrmLön4::mnuSkrivUt_Click() { skrivUtRapport(program()); }
 void FrmLön4::mnuAvsluta_Click() { program().avsluta(); }
+
+void FrmLön4::FyllAttLista() {
+  const auto& post = program().att.post;
+  auto& cbo = *cboAtt;
+  cbo.rensa();
+  cbo.sättText("Anställningstidstillägg");
+  for (std::size_t i = 0; i < AttAntal; ++i) {
+    cbo.läggTill(trimma(post.AttText[i]));
+    cbo.sättPostdata(static_cast<int>(i), heltalJämnt(post.AttBelopp[i]));
+  }
+}
+
+void FrmLön4::FyllAvGruppLista() {
+  const auto& avGrupp = program().avGrupp;
+  if (avGrupp.ValdPlats < 1 || avGrupp.ValdPlats > 3) return;
+  const auto& post = avGrupp.AvLöner[avGrupp.ValdPlats];
+  auto& cbo = *cboAV;
+  cbo.rensa();
+  cbo.sättText("Välj AV-grupp");
+  for (std::size_t n = 1; n <= AvNivåer; ++n) {
+    cbo.läggTill(trimma(post.Befattning[n]));
+    cbo.sättPostdata(static_cast<int>(n - 1), heltalJämnt(post.Lön[n - 1]));
+  }
+}
+
+void FrmLön4::HämtaÖvertid() {
+  auto& övertid = program().övertid;
+  auto f = övertidsfält();
+  for (std::size_t i = 0; i < f.size(); ++i) övertid.post.*f[i] = omvandlaKontrollerad((*satsrutor[i])->text());
+  övertid.SparaÖvertid();
+}
+
+void FrmLön4::VisaÖvertid() {
+  const auto& post = program().övertid.post;
+  auto f = övertidsfält();
+  for (std::size_t i = 0; i < f.size(); ++i) (*satsrutor[i])->sättText(allmäntFormat(post.*f[i]));
+}
 
 }  // namespace lönvimra

@@ -12,10 +12,16 @@ namespace lönvimra {
 
 class FrmLön4 : public Formulär {
  public:
-  explicit FrmLön4(Program& p);
+  explicit FrmLön4(Programyta& p);
   static const FormulärDekl& deklaration();
 
   void Form_Load() override;  // the start-up sequence
+  // The settings the main window shows: the allowance and job-level lists,
+  // and the overtime rates (read back into the record and its file).
+  void FyllAttLista();
+  void FyllAvGruppLista();
+  void VisaÖvertid();
+  void HämtaÖvertid();
 
   void optPlats_Click(int index);
   void cboAV_Click();
@@ -103,10 +109,10 @@ class FrmLön4 : public Formulär {
 
 // The year whose tax tables the month's tax is taken from: that of the
 // month opened or saved last, else the current one.
-int månadensÅr(Program& p);
+int månadensÅr(Programyta& p);
 
 // Keeps the tax and sick-pay options in the program's state file; tells the
 // user and returns false when the file cannot be saved.
-bool sparaRäkneval(Program& p);
+bool sparaRäkneval(Programyta& p);
 
 }  // namespace lönvimra

@@ -4,7 +4,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
 #include "common/postfil.h"
 #include "common/tal.h"
@@ -12,9 +11,10 @@
 #include "settings/ModulSjuklön.h"
 #include "settings/ModulÖvertid.h"
 #include "settings/Programtillstånd.h"
-#include "startup/Program.h"
 #include "ui/editors/ÄndraFack.h"
+#include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -69,7 +69,7 @@ void FrmLön4::visaRäkneval(bool vidStart) {
   RäknaUtLön();
 }
 
-bool sparaRäkneval(Program& p) {
+bool sparaRäkneval(Programyta& p) {
   p.räkna.skriv(p.tillstånd);
   try {
     p.tillstånd.spara();
@@ -80,7 +80,7 @@ bool sparaRäkneval(Program& p) {
   }
 }
 
-int månadensÅr(Program& p) { return p.arkiv.senaste.value_or(ModulArkiv::dennaMånad()).år; }
+int månadensÅr(Programyta& p) { return p.arkiv.senaste.value_or(ModulArkiv::dennaMånad()).år; }
 
 Månadsindata FrmLön4::indata() const {
   const auto& r = program().räkna;

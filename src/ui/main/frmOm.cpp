@@ -1,6 +1,6 @@
 #include "ui/main/frmOm.h"
 
-#include "startup/Program.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -29,7 +29,7 @@ const FormulärDekl& FrmOm::deklaration() {
   return d;
 }
 
-FrmOm::FrmOm(Program& p) : Formulär(p, deklaration()) {
+FrmOm::FrmOm(Programyta& p) : Formulär(p, deklaration()) {
   påKlick("cmdStäng", [this](Kontroll&) { cmdStäng_Click(); });
 }
 

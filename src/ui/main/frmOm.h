@@ -7,7 +7,7 @@ namespace lönvimra {
 
 class FrmOm : public Formulär {
  public:
-  explicit FrmOm(Program& p);
+  explicit FrmOm(Programyta& p);
   static const FormulärDekl& deklaration();
 
   void cmdStäng_Click();

@@ -10,8 +10,8 @@
 
 #include "calc/ModulRäkna.h"
 #include "common/skrivning.h"
-#include "startup/Program.h"
 #include "ui/main/frmOm.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -58,13 +58,13 @@ std::filesystem::path skapaTempsida() {
 
 }  // namespace
 
-void cmdI_Click(Program& p) {
+void cmdI_Click(Programyta& p) {
   p.meddelande(Ikon::Information, "Tidsangivelse i textboxar",
                "Tiden som skrivs i texboxar ska vara i perioder dvs. En timma och tolv minuter skrivs "
                "som 1,2. Gäller ej om antalet dagar ska uppges.");
 }
 
-void mnuInformationÖvertid_Click(Program& p) {
+void mnuInformationÖvertid_Click(Programyta& p) {
   p.meddelande(Ikon::Information, "Övertids utbetalning",
                "Ersättning för övertid utbetalas ungefär en månad efter övertiden utfördes.");
 }
@@ -78,7 +78,7 @@ const char* const Karensavdragstext =
     "Har du haft tio karensavdrag under de senaste tolv månaderna görs inga fler. Skriv antalet "
     "karensavdrag för månaden i rutan och alla sjukdagar, även den första, bland sjukdagarna hemma.";
 
-void mnuBeräkningAvSjuklön_Click(Program& p) {
+void mnuBeräkningAvSjuklön_Click(Programyta& p) {
   if (p.räkna.karensavdrag) {
     p.meddelande(Ikon::Information, "Beräkning av sjuklön enligt sjuklönelagen från 2019", Karensavdragstext);
     return;
@@ -86,12 +86,12 @@ void mnuBeräkningAvSjuklön_Click(Program& p) {
   p.meddelande(Ikon::Information, "Beräkning av sjuklön enligt kollektivavtal 1998-2000", Sjuklönetext);
 }
 
-void mnuTimlön_Click(Program& p) {
+void mnuTimlön_Click(Programyta& p) {
   // The divisor is part of the text, whatever hour factor is stored.
   p.meddelande(Ikon::Information, "Uträkning av timlön", "Timlönen är beräknad på: Månadslön dividerat med 175.");
 }
 
-void mnuKoppla_Click(Program& p) {
+void mnuKoppla_Click(Programyta& p) {
   auto& plattform = p.plattform();
   const auto sida = skapaTempsida();
   // Without the file there is nothing to ask about: as good as no browser.
@@ -107,6 +107,6 @@ void mnuKoppla_Click(Program& p) {
   }
 }
 
-void mnuOm_Click(Program& p) { p.frmOm.visa(); }
+void mnuOm_Click(Programyta& p) { p.frmOm.visa(); }
 
 }  // namespace lönvimra

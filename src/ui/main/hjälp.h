@@ -5,15 +5,15 @@
 
 namespace lönvimra {
 
-class Program;
+class Programyta;
 
 inline constexpr const char* Hemsida = "https://www.lonvimra.se/";
 
-void cmdI_Click(Program& p);
-void mnuInformationÖvertid_Click(Program& p);
-void mnuBeräkningAvSjuklön_Click(Program& p);
-void mnuTimlön_Click(Program& p);
-void mnuKoppla_Click(Program& p);
-void mnuOm_Click(Program& p);
+void cmdI_Click(Programyta& p);
+void mnuInformationÖvertid_Click(Programyta& p);
+void mnuBeräkningAvSjuklön_Click(Programyta& p);
+void mnuTimlön_Click(Programyta& p);
+void mnuKoppla_Click(Programyta& p);
+void mnuOm_Click(Programyta& p);
 
 }  // namespace lönvimra

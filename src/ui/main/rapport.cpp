@@ -1,10 +1,10 @@
 #include "ui/main/rapport.h"
 
-#include "arkiv/ModulArkiv.h"
 #include "calc/ModulRäkna.h"
 #include "common/tal.h"
-#include "startup/Program.h"
+#include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -14,7 +14,7 @@ const std::string Streck(56, '-');
 
 }  // namespace
 
-std::array<Rapportrad, Rapportrader> rapportRader(Program& p) {
+std::array<Rapportrad, Rapportrader> rapportRader(Programyta& p) {
   auto& f = p.frmLön4;
   auto& r = p.räkna;
   const Månadsresultat& m = r.senaste;
@@ -71,7 +71,7 @@ std::array<Rapportrad, Rapportrader> rapportRader(Program& p) {
   }};
 }
 
-void skrivUtRapport(Program& p) {
+void skrivUtRapport(Programyta& p) {
   auto& plattform = p.plattform();
   Skrivare* s = plattform.skrivare();
   if (s) {

@@ -6,7 +6,7 @@
 
 namespace lönvimra {
 
-class Program;
+class Programyta;
 
 struct Rapportrad {
   std::string text;
@@ -17,9 +17,9 @@ inline constexpr std::size_t Rapportrader = 32;
 
 // The report's lines: the choices and the figures of the main window's last
 // run, as the window shows them now; computes nothing.
-std::array<Rapportrad, Rapportrader> rapportRader(Program& p);
+std::array<Rapportrad, Rapportrader> rapportRader(Programyta& p);
 
 // Prints the report on the platform's printer (menu "Skriv ut...").
-void skrivUtRapport(Program& p);
+void skrivUtRapport(Programyta& p);
 
 }  // namespace lönvimra

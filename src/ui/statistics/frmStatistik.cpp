@@ -8,8 +8,8 @@
 #include "common/tal.h"
 #include "settings/ModulFack.h"
 #include "settings/modulResultatlön.h"
-#include "startup/Program.h"
 #include "ui/main/frmLön4.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -92,7 +92,7 @@ const FormulärDekl& FrmStatistik::deklaration() {
   return d;
 }
 
-FrmStatistik::FrmStatistik(Program& p) : Formulär(p, deklaration()) {
+FrmStatistik::FrmStatistik(Programyta& p) : Formulär(p, deklaration()) {
   påKlick("cmdUppdatera", [this](Kontroll&) { cmdUppdatera_Click(); });
   påKlick("cmdStäng", [this](Kontroll&) { cmdStäng_Click(); });
 }

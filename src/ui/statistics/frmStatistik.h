@@ -7,7 +7,7 @@ namespace lönvimra {
 
 class FrmStatistik : public Formulär {
  public:
-  explicit FrmStatistik(Program& p);
+  explicit FrmStatistik(Programyta& p);
   static const FormulärDekl& deklaration();
 
   void Form_Load() override;

@@ -1,4 +1,4 @@
-#include "arkiv/ModulArkiv.h"
+#include "ui/main/ModulArkiv.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +10,10 @@
 #include "common/postfil.h"
 #include "common/tal.h"
 #include "common/text.h"
+#include "settings/Inställningsfil.h"
 #include "settings/ModulFack.h"
-#include "startup/Program.h"
-#include "startup/Start.h"
 #include "ui/main/frmLön4.h"
+#include "ui/programyta.h"
 
 namespace lönvimra {
 
@@ -47,7 +47,7 @@ std::string vänsterställd(const std::string& s, std::size_t bredd) {
 
 }  // namespace
 
-ModulArkiv::ModulArkiv(Program& p) : p_(p), arkiv_(p.fil(Arkivfilnamn)) {}
+ModulArkiv::ModulArkiv(Programyta& p) : p_(p), arkiv_(p.fil(Arkivfilnamn)) {}
 
 Månad ModulArkiv::dennaMånad() {
   const std::time_t t = std::time(nullptr);

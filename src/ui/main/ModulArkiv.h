@@ -14,11 +14,11 @@
 
 namespace lönvimra {
 
-class Program;
+class Programyta;
 
 class ModulArkiv {
  public:
-  explicit ModulArkiv(Program& p);
+  explicit ModulArkiv(Programyta& p);
 
   // The database is only opened by the operations below, never at start.
   Månadsarkiv& arkiv() { return arkiv_; }
@@ -84,7 +84,7 @@ class ModulArkiv {
   void visaSparad(const Sparadmånad& m);
   void granska(Sparadmånad& m) const;
 
-  Program& p_;
+  Programyta& p_;
   Månadsarkiv arkiv_;
   Arkivdialog standard_;
   Arkivdialog* dialog_ = &standard_;
