@@ -5,7 +5,8 @@
 //    else escapes, and no read or save runs for ever;
 //  - reading changes the file only to bring a first-version archive to the
 //    present version, which a second read leaves as it is; a save that is
-//    refused leaves it byte for byte as it was, with nothing left beside it;
+//    refused leaves it byte for byte as it was, with nothing left beside it
+//    but the program's state;
 //  - a save that goes through leaves a file that passes SQLite's full
 //    integrity check and holds the month;
 //  - no figure of the year's table wraps round: every kronor cell reads
@@ -18,6 +19,7 @@
 #include "common/tal.h"
 #include "fuzzmiljö.h"
 #include "settings/ModulFack.h"
+#include "settings/Programtillstånd.h"
 #include "startup/Program.h"
 #include "ui/main/ModulArkiv.h"
 
@@ -38,9 +40,12 @@ std::string integritet(const std::filesystem::path& fil) {
   return svar;
 }
 
+// The program's state file is left out: a month opened with another tax
+// choice than the one in force makes that choice the one kept.
 std::size_t antalFiler(const Tempmapp& mapp) {
   std::size_t n = 0;
-  for ([[maybe_unused]] const auto& post : std::filesystem::directory_iterator(mapp.sökväg())) ++n;
+  for (const auto& post : std::filesystem::directory_iterator(mapp.sökväg()))
+    n += post.path().filename() != Programtillstånd::Filnamn;
   return n;
 }
 
@@ -56,7 +61,7 @@ void inomGränserna(const Årstabell& t) {
   for (const Årsrad* r : rader)
     for (int k = 0; k < AntalÅrskolumner; ++k) {
       const std::string cell = t.cell(*r, static_cast<Årskolumn>(k));
-      if (cell.empty()) continue;
+      if (cell.empty() || k == Skattesätt) continue;
       const auto v = tillDubbel(cell);
       KRÄV(v && std::isfinite(*v));
       if (ärKronor(static_cast<Årskolumn>(k))) KRÄV(std::abs(*v) * 100 <= static_cast<double>(HögstaÖre));

@@ -219,7 +219,7 @@ TEST_P(SlumpatÅr, SummorOchKompsaldoStämmerOchCsvLäsesTillbakaLika) {
     for (int k = 0; k < AntalÅrskolumner; ++k) {
       const auto& cell = rader[i][static_cast<std::size_t>(k) + 1];
       EXPECT_EQ(cell, t.cell(r, static_cast<Årskolumn>(k))) << i << " " << Årsrubriker[k];
-      if (cell.empty()) continue;
+      if (cell.empty() || k == Skattesätt) continue;
       auto tal = tillDubbel(cell);
       ASSERT_TRUE(tal) << cell;
       EXPECT_NEAR(*tal, *r.värden[k], ärKronor(static_cast<Årskolumn>(k)) ? 0.005 : 1e-3 * std::abs(*tal) + 1e-6);
@@ -311,10 +311,10 @@ TEST_F(ArkivTest, KompsaldotFrånFörraÅretFörsÖverNärArkivetHarDetÅret) {
     int år;
     const char* sista;  // the CSV's last row
   } fall[] = {
-      {2023, "Ingående kompsaldo (inskrivet);;;;;;;;4;"},    // the archive's first year
-      {2024, "Ingående kompsaldo (från 2023);;;;;;;;6;"},    // 4 + 2 earned
-      {2025, "Ingående kompsaldo (från 2024);;;;;;;;4,5;"},  // 6 - 1,5 taken out
-      {2026, "Ingående kompsaldo (inskrivet);;;;;;;;3;"},    // 2025 holds nothing
+      {2023, "Ingående kompsaldo (inskrivet);;;;;;;;4;;"},    // the archive's first year
+      {2024, "Ingående kompsaldo (från 2023);;;;;;;;6;;"},    // 4 + 2 earned
+      {2025, "Ingående kompsaldo (från 2024);;;;;;;;4,5;;"},  // 6 - 1,5 taken out
+      {2026, "Ingående kompsaldo (inskrivet);;;;;;;;3;;"},    // 2025 holds nothing
   };
   for (const auto& f : fall) {
     const auto k = kalk({"--dir", mapp.string(), "--year", std::to_string(f.år)});
@@ -507,6 +507,32 @@ TEST_F(ArkivTest, EttArkivFrånFörstaVersionenVisasSomFörutOchFörsÖverEnGån
   const auto år = Månadsarkiv(arkivfil()).läsÅr(2025);
   EXPECT_EQ(år.ingående, 12.5);
   EXPECT_EQ(år.kompUttag, (std::map<int, double>{{12, 2.5}}));
+}
+
+// Each month keeps the tax it was saved with, whatever the choice in force
+// when it is opened again, and the year shows how each month was taxed.
+TEST_F(ArkivTest, MånadenBehållerSinSkattOchÅretVisarDen) {
+  const std::vector<std::string> procent = {"mnuSkatt", "frmSkatt.optSkatt(0)=1", "frmSkatt.cmdSpara"};
+  const struct {
+    const char* månad;
+    std::vector<std::string> sparadMed, sedan;
+    std::string skattesätt;  // as the percent label and the year show it
+  } fall[] = {{"2026-01", {"--tax-table", "33:3"}, procent, "T33/3"},
+              {"2026-02", {"--tax-table", "30"}, {"--tax-table", "33:3"}, "T30"},
+              {"2026-03", procent, {"--tax-table", "41:6"}, "31%"}};
+  starta();
+  for (const auto& f : fall) {
+    auto a = kalkåtgärder({{"cboAV", "0"}, {"UpDownSkatt", "31"}, {"txtVardPeng", "2,5"}}), b = f.sedan;
+    a.insert(a.begin() + 2, f.sparadMed.begin(), f.sparadMed.end());
+    a.insert(a.begin() + 2, {"--save-month", f.månad});
+    b.insert(b.begin(), {"--dir", mapp.string()});
+    const auto sparad = kalk(a), sedan = kalk(b), öppnad = kalk({"--dir", mapp.string(), "--open-month", f.månad});
+    ASSERT_EQ(sparad.status + sedan.status + öppnad.status, 0) << f.månad << sparad.fel << öppnad.fel;
+    EXPECT_EQ(öppnad.etiketter(*p), sparad.etiketter(*p)) << f.månad;
+    EXPECT_NE(öppnad.ut.find("lblSkattProcent=" + f.skattesätt + "\n"), std::string::npos) << f.månad;
+  }
+  const auto år = kalk({"--dir", mapp.string(), "--year", "2026"}).rader();
+  for (std::size_t i = 0; i < std::size(fall); ++i) EXPECT_TRUE(år.at(i + 1).ends_with(";" + fall[i].skattesätt)) << i;
 }
 
 TEST_F(ArkivTest, LonvimraCalcSparaKompOchÅrSomFil) {

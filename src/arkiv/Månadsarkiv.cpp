@@ -87,12 +87,21 @@ const char* sqltyp(Enhet e) {
   return "";
 }
 
+// How the month's tax was taken: by the percent or a table, the table and
+// its column, and the year whose tables were used.
+constexpr const char* Skattekolumner =
+    "  skattetabell INTEGER NOT NULL CHECK (skattetabell IN (0, 1)),\n"
+    "  skatt_tabell INTEGER NOT NULL CHECK (skatt_tabell BETWEEN 29 AND 42),\n"
+    "  skatt_kolumn INTEGER NOT NULL CHECK (skatt_kolumn BETWEEN 1 AND 6),\n"
+    "  skatt_ar INTEGER NOT NULL,\n";
+constexpr const char* VäljSkatt = ", skattetabell, skatt_tabell, skatt_kolumn, skatt_ar";
+
 // The second keeps each figure as a number in a column named for what it
 // is; NULL where the label showed none.
 std::string månaderV2() {
   std::string figurer;
   for (const auto& f : Figurkolumner) figurer += std::string("  ") + f.kolumn + sqltyp(f.enhet) + ",\n";
-  return "CREATE TABLE manader (\n" + inmatningskolumner() + figurer + "  PRIMARY KEY (ar, manad));\n";
+  return "CREATE TABLE manader (\n" + inmatningskolumner() + figurer + Skattekolumner + "  PRIMARY KEY (ar, manad));\n";
 }
 std::string schemaV2() { return månaderV2() + Komptabeller; }
 
@@ -562,7 +571,9 @@ class Anslutning {
     kör("ALTER TABLE manader RENAME TO manader_v1");
     kör(månaderV2());
     const std::string kolumner = väljInmatning();
-    kör("INSERT INTO manader (" + kolumner + ") SELECT " + kolumner + " FROM manader_v1");
+    // The first version knew the percent only; the tables then are those
+    // of the month's own year.
+    kör("INSERT INTO manader (" + kolumner + VäljSkatt + ") SELECT " + kolumner + ", 0, 33, 1, ar FROM manader_v1");
     std::map<std::pair<int, int>, Månadsfigurer> figurer;
     {
       Sats s(*this, "SELECT ar, manad, etikett, text FROM etiketter ORDER BY rowid");
@@ -714,7 +725,7 @@ class Anslutning {
 std::string väljMånadskolumner() {
   std::string sql = "SELECT " + väljInmatning();
   for (const auto& f : Figurkolumner) sql += std::string(", ") + f.kolumn;
-  return sql + " FROM manader";
+  return sql + VäljSkatt + " FROM manader";
 }
 
 Sparadmånad läsRad(const Anslutning::Sats& s) {
@@ -734,6 +745,10 @@ Sparadmånad läsRad(const Anslutning::Sats& s) {
   int k = 11 + static_cast<int>(in.rutor.size());
   m.sparad = s.text(k++);
   for (std::size_t i = 0; i < Figurkolumner.size(); ++i) m.figurer[i] = s.figur(k++, Figurkolumner[i].enhet);
+  in.skatteval.skattetabell = s.heltal(k++) != 0;
+  in.skatteval.tabell = s.heltal(k++);
+  in.skatteval.kolumn = s.heltal(k++);
+  in.skatteår = s.heltal(k);
   return m;
 }
 
@@ -835,7 +850,8 @@ void Månadsarkiv::spara(const Sparadmånad& m) {
     const auto& in = m.inmatning;
     std::string kolumner = väljInmatning(), frågetecken = "?";
     for (const auto& f : Figurkolumner) kolumner += std::string(", ") + f.kolumn;
-    for (std::size_t i = 1; i < 12 + in.rutor.size() + Figurkolumner.size(); ++i) frågetecken += ", ?";
+    kolumner += VäljSkatt;
+    for (std::size_t i = 1; i < 16 + in.rutor.size() + Figurkolumner.size(); ++i) frågetecken += ", ?";
     const std::string sql = "INSERT OR REPLACE INTO manader (" + kolumner + ") VALUES (" + frågetecken + ")";
     Anslutning::Sats s(a, sql.c_str());
     s.bind(1, m.månad.år).bind(2, m.månad.månad).bind(3, in.plats).bind(4, in.avIndex).bind(5, in.avText);
@@ -845,6 +861,8 @@ void Månadsarkiv::spara(const Sparadmånad& m) {
     for (const auto& t : in.rutor) s.bind(n++, t);
     s.bind(n++, m.sparad);
     for (std::size_t i = 0; i < Figurkolumner.size(); ++i) s.bind(n++, Figurkolumner[i].enhet, m.figurer[i]);
+    s.bind(n, in.skatteval.skattetabell ? 1 : 0).bind(n + 1, in.skatteval.tabell);
+    s.bind(n + 2, in.skatteval.kolumn).bind(n + 3, in.skatteår);
     s.körKlart();
   });
 }

@@ -132,4 +132,10 @@ std::optional<double> Sparadmånad::figur(std::string_view kolumn) const {
   return i ? figurer[*i] : std::nullopt;
 }
 
+std::string Sparadmånad::skattesätt() const {
+  if (inmatning.skatteval.skattetabell) return skattevalstext(inmatning.skatteval);
+  const auto procent = figur("skattesats_procent");
+  return procent ? allmäntFormat(static_cast<float>(*procent)) + "%" : std::string();
+}
+
 }  // namespace lönvimra

@@ -42,6 +42,10 @@ struct Månadsinmatning {
   int resultat = 0, fack = 0, vvk = 0;  // the check boxes
   int skatt = 0;
   std::array<std::string, AntalMånadsrutor> rutor;
+  // The tax as it was taken: by the percent above or by a table, and the
+  // year whose tables the figures were reckoned with.
+  Skatteval skatteval;
+  int skatteår = 0;
 
   bool operator==(const Månadsinmatning&) const = default;
 };
@@ -86,6 +90,9 @@ struct Sparadmånad {
   std::string sparad;  // local time of saving, "2026-03-31 16:05:12"
 
   std::optional<double> figur(std::string_view kolumn) const;
+  // The tax as the year's table shows it: "T33", "T33/3", or the percent
+  // the month was saved with, "30%".
+  std::string skattesätt() const;
 };
 
 }  // namespace lönvimra

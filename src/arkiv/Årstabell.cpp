@@ -38,7 +38,9 @@ std::int64_t tillÖre(double kronor) {
   return std::llround(öre);
 }
 
-bool ärKronor(Årskolumn k) { return k != ÖvertidTim && k != KompIntjänad && k != KompUttagen && k != KompSaldo; }
+bool ärKronor(Årskolumn k) {
+  return k != ÖvertidTim && k != KompIntjänad && k != KompUttagen && k != KompSaldo && k != Skattesätt;
+}
 
 std::string öreText(std::int64_t öre) {
   const bool minus = öre < 0;
@@ -63,6 +65,7 @@ std::string Årstabell::text(Årskolumn k, const std::optional<double>& värde) 
     if (sparad.månad.månad < 1 || sparad.månad.månad > 12) continue;
     auto& rad = t.rader[static_cast<std::size_t>(sparad.månad.månad - 1)];
     rad.sparad = true;
+    rad.skattesätt = sparad.skattesätt();
     for (const auto& [kolumn, figur] : Källor) {
       // A figure the window did not show as a number ("Välj skatt", an
       // empty label) leaves its cell empty.

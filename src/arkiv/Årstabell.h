@@ -23,14 +23,15 @@ enum Årskolumn : int {
   KompUttagen,
   KompSaldo,
   FörlustSjukdom,
+  Skattesätt,  // a text, the tax as each month was saved with it
   AntalÅrskolumner
 };
 
 inline constexpr std::array<const char*, AntalÅrskolumner> Årsrubriker = {
-    "Bruttolön",     "Skatt",        "Nettolön",   "Övertid kr",     "Övertid tim",
-    "Komp intjänad", "Komp uttagen", "Komp saldo", "Förlust sjukdom"};
+    "Bruttolön",     "Skatt",        "Nettolön",   "Övertid kr",      "Övertid tim",
+    "Komp intjänad", "Komp uttagen", "Komp saldo", "Förlust sjukdom", "Skattetabell"};
 
-// True for the columns in kronor, false for those in hours.
+// True for the columns in kronor, false for those in hours and the text.
 bool ärKronor(Årskolumn k);
 
 // The largest figures the table holds. A month's figure or a sum beyond them
@@ -45,6 +46,7 @@ struct Årsrad {
   bool sparad = false;  // a month is saved for this row
   // Kronor are exact to the öre; an empty value is an empty cell.
   std::array<std::optional<double>, AntalÅrskolumner> värden;
+  std::string skattesätt;  // "T33", "T33/3" or "30%"; empty on the total row
 };
 
 struct Årstabell {
@@ -71,7 +73,7 @@ struct Årstabell {
   // The cell as the worker reads it: kronor in the fixed format, hours in
   // the general one, nothing for an empty cell.
   static std::string text(Årskolumn k, const std::optional<double>& värde);
-  std::string cell(const Årsrad& r, Årskolumn k) const { return text(k, r.värden[k]); }
+  std::string cell(const Årsrad& r, Årskolumn k) const { return k == Skattesätt ? r.skattesätt : text(k, r.värden[k]); }
 };
 
 // Kronor held as whole öre, so that a year's sum is exact: "-1234,50".

@@ -95,6 +95,8 @@ Månadsinmatning ModulArkiv::inmatning() const {
   in.skatt = f.UpDownSkatt->värde();
   const auto rutor = f.timrutor();
   for (std::size_t i = 0; i < rutor.size(); ++i) in.rutor[i] = (*rutor[i])->text();
+  in.skatteval = p_.räkna.skatt;
+  in.skatteår = månadensÅr(p_);
   return in;
 }
 
@@ -130,6 +132,14 @@ bool ModulArkiv::återställ(const Sparadmånad& m) {
   f.chkFack->sättVärde(in.fack);
   f.chkVVK->sättVärde(in.vvk);
   f.UpDownSkatt->sättVärde(in.skatt);
+  // The month's tax becomes the choice in force, kept as the tax window
+  // keeps it: the window, the state file and the month on screen never
+  // disagree on how the tax is taken.
+  if (p_.räkna.skatt != in.skatteval) {
+    p_.räkna.skatt = in.skatteval;
+    sparaRäkneval(p_);
+    f.visaRäkneval();
+  }
   const auto rutor = f.timrutor();
   for (std::size_t i = 0; i < rutor.size(); ++i) (*rutor[i])->sättText(in.rutor[i]);
 
@@ -156,13 +166,16 @@ void ModulArkiv::sparaMånad(Månad m) {
 
 // A saved month reaches the main window only as a worker's input could: a
 // workplace 1 to 3 or none, each check box 0 or 1, the tax percent within
-// its control's limits, and no control character in a box. A text longer
+// its control's limits, a table and column the tax window offers, and no
+// control character in a box. A text longer
 // than its box takes is cut, as the box cuts what is typed into it.
 void ModulArkiv::granska(Sparadmånad& m) const {
   const auto& f = p_.frmLön4;
   auto& in = m.inmatning;
   const auto& skatt = f.UpDownSkatt->dekl();
-  bool hel = in.plats >= 0 && in.plats <= 3 && in.skatt >= skatt.min && in.skatt <= skatt.max;
+  bool hel = in.plats >= 0 && in.plats <= 3 && in.skatt >= skatt.min && in.skatt <= skatt.max &&
+             in.skatteval.tabell >= FörstaSkattetabell && in.skatteval.tabell <= SistaSkattetabell &&
+             in.skatteval.kolumn >= 1 && in.skatteval.kolumn <= AntalSkattekolumner;
   for (int kryss : {in.resultat, in.fack, in.vvk}) hel = hel && (kryss == 0 || kryss == 1);
   const auto rutor = f.timrutor();
   for (std::size_t i = 0; i < rutor.size(); ++i) {
