@@ -334,14 +334,16 @@ void ModulArkiv::skrivUt(int år) {
   if (!t) return;
   auto& plattform = p_.plattform();
   if (Skrivare* s = plattform.skrivare()) {
-    // Ten columns of figures need a smaller type than the report's to fit
-    // across the page; a column is as wide as its heading or its figures.
-    constexpr std::size_t Månadsbredd = 10, Sifferbredd = 11;
+    // The year's columns need a smaller type than the report's to fit
+    // across the page: a line of 130 characters at 7 points, the widest the
+    // page takes at that size, and smaller type for a longer line. A column
+    // is as wide as its heading or its figures.
+    constexpr std::size_t Månadsbredd = 10, Sifferbredd = 11, Radbredd = 130;
     std::array<std::size_t, AntalÅrskolumner> bredd{};
     std::size_t hela = Månadsbredd;
     for (int k = 0; k < AntalÅrskolumner; ++k) hela += bredd[k] = std::max(Sifferbredd, tecken(Årsrubriker[k]) + 1);
     s->sättNamn("Året " + std::to_string(år));
-    s->sättStorlek(7);
+    s->sättStorlek(7.0 * static_cast<double>(std::min(Radbredd, hela)) / static_cast<double>(hela));
     s->sättTeckensnitt("Courier New");
     s->sättY(1000);
     // Each line starts at the margin; a printed line returns to the edge.
