@@ -512,6 +512,7 @@ TEST_F(ArkivTest, EttArkivFrånFörstaVersionenVisasSomFörutOchFörsÖverEnGån
 // Each month keeps the tax it was saved with, whatever the choice in force
 // when it is opened again, and the year shows how each month was taxed.
 TEST_F(ArkivTest, MånadenBehållerSinSkattOchÅretVisarDen) {
+  tabellerFörDettaÅr(mapp);
   const std::vector<std::string> procent = {"mnuSkatt", "frmSkatt.optSkatt(0)=1", "frmSkatt.cmdSpara"};
   const struct {
     const char* månad;

@@ -255,6 +255,7 @@ TEST_F(Kommandorad, Skatteflaggorna) {
   auto av = kodaAvGrupp(plats);
   av.resize(3 * AvPostlängd, 0);
   skrivFil(mapp / "Avgrupp.lvi", av);
+  tabellerFörDettaÅr(mapp);
   const auto fil = mapp / "tabeller.txt", felaktig = mapp / "fel.txt";
   std::string text(standardfil2026());
   skrivFil(fil, {text.begin(), text.end()});

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "calc/ModulRäkna.h"
 #include "calc/ModulStatistik.h"
+#include "calc/Skattetabell.h"
 #include "common/binär.h"
 #include "common/postfil.h"
 #include "common/tal.h"
@@ -96,6 +98,19 @@ inline std::filesystem::path nyTestmapp() {
 inline void skrivFil(const std::filesystem::path& fil, const std::vector<std::uint8_t>& bytes) {
   std::ofstream ut(fil, std::ios::binary | std::ios::trunc);
   ut.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The built-in tables are 2026's, and a month with no saved year is taxed
+// by the tables of the current year: a run in a later year keeps 2026's
+// under that year's name, so that table mode has tables to read.
+inline void tabellerFörDettaÅr(const std::filesystem::path& mapp) {
+  const std::time_t nu = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&nu, &t);
+  const int år = t.tm_year + 1900;
+  if (år == 2026) return;
+  const std::string_view fil = standardfil2026();
+  skrivFil(mapp / ("Skattetabell-" + std::to_string(år) + ".txt"), {fil.begin(), fil.end()});
 }
 
 inline std::vector<std::uint8_t> läsFil(const std::filesystem::path& fil) {
