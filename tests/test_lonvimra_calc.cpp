@@ -306,8 +306,9 @@ TEST_F(Kommandorad, Skatteflaggorna) {
   EXPECT_TRUE(std::filesystem::exists(mapp / "Skattetabell-2025.txt"));
   EXPECT_FALSE(std::filesystem::exists(mapp / "Skattetabell-2024.txt"));
   EXPECT_EQ(std::filesystem::file_size(mapp / "Sjuk.lvi"), 16u);
+  // Removing a year asks first; run headless, the answer is no.
   EXPECT_EQ(körIMappen({"mnuSkatt", "frmSkatt.txtÅr=2025", "frmSkatt.cmdTaBort"}).status, 0);
-  EXPECT_FALSE(std::filesystem::exists(mapp / "Skattetabell-2025.txt"));
+  EXPECT_TRUE(std::filesystem::exists(mapp / "Skattetabell-2025.txt"));
 }
 
 }  // namespace

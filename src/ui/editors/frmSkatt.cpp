@@ -138,6 +138,9 @@ void FrmSkatt::cmdTaBort_Click() {
     p.meddelande(Ikon::Utrop, "Skatt", "Inga importerade skattetabeller för " + text + ".");
     return;
   }
+  // A removed year is gone until its file is imported again: ask, as the
+  // year window does before it removes a month.
+  if (!p.arkiv.dialog().fråga("Skatt", "Vill du ta bort de importerade skattetabellerna för " + text + "?")) return;
   p.räkna.skatteår.taBort(std::atoi(text.c_str()));
   visaÅren();
   p.frmLön4.visaRäkneval();
