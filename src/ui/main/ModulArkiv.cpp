@@ -207,7 +207,7 @@ void ModulArkiv::mnuSparaMånad_Click() {
     p_.meddelande(Ikon::Utrop, "Spara månaden", varför);
     return;
   }
-  const auto m = dialog_->frågaMånad("Spara månaden", senaste.value_or(dennaMånad()));
+  const auto m = dialog_->frågaMånad("Spara månaden", visadMånad());
   if (!m) return;
   medArkiv([&] {
     if (arkiv_.finns(*m) && !dialog_->fråga("Spara månaden", "Det finns redan en sparad månad för " + månadsnamn(*m) +
@@ -231,7 +231,7 @@ void ModulArkiv::mnuÖppnaMånad_Click() {
 }
 
 void ModulArkiv::mnuÅret_Click() {
-  const int år = senaste ? senaste->år : dennaMånad().år;
+  const int år = visadMånad().år;
   if (visaÅr(år)) dialog_->visaÅret(år);
 }
 

@@ -76,6 +76,9 @@ class ModulArkiv {
   std::optional<Månad> senaste;
   // The month of today's date.
   static Månad dennaMånad();
+  // The month on screen: the one saved or opened last, else this month. Its
+  // year picks the tax tables, and it names the month's PDF and year window.
+  Månad visadMånad() const { return senaste.value_or(dennaMånad()); }
 
  private:
   template <class F>

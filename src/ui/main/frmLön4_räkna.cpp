@@ -80,7 +80,7 @@ bool sparaRäkneval(Programyta& p) {
   }
 }
 
-int månadensÅr(Programyta& p) { return p.arkiv.senaste.value_or(ModulArkiv::dennaMånad()).år; }
+int månadensÅr(Programyta& p) { return p.arkiv.visadMånad().år; }
 
 Månadsindata FrmLön4::indata() const {
   const auto& r = program().räkna;

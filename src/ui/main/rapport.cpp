@@ -76,7 +76,7 @@ void skrivUtRapport(Programyta& p) {
   Skrivare* s = plattform.skrivare();
   if (s) {
     // Named for the month on screen: the one saved or opened last.
-    s->sättNamn("Lön " + månadstext(p.arkiv.senaste.value_or(ModulArkiv::dennaMånad())));
+    s->sättNamn("Lön " + månadstext(p.arkiv.visadMånad()));
     s->sättStorlek(12);
     s->sättTeckensnitt("Courier New");
     s->sättX(1000);
