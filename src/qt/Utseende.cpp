@@ -63,25 +63,24 @@ class SenIkon : public QIconEngine {
 // under the name QPixmap looks for, it is there when the first frame asks.
 // Should the name not match, Qt reads the image itself, as before.
 void läggRamenICachen() {
-  static bool gjort = false;
-  if (gjort) return;
-  gjort = true;
-  const QString fil = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+  static const QString fil = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+  static const QString nyckel = [] {
+    const QFileInfo info(fil);
+    // Qt writes each number's bytes from the lowest, each byte's low digit first.
+    const auto hex = [](quint64 v, int siffror) {
+      QString t = QString::number(v, 16).rightJustified(siffror, u'0');
+      std::reverse(t.begin(), t.end());
+      return t;
+    };
+    return QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
+           hex(static_cast<quint32>(info.lastModified().toSecsSinceEpoch()), 8) + hex(info.size(), 16) + hex(0, 8);
+  }();
+  QPixmap ram;
+  if (QPixmapCache::find(nyckel, &ram)) return;
   QImageReader läsare(fil, "png");
   läsare.setAutoDetectImageFormat(false);
   const QImage bild = läsare.read();
-  if (bild.isNull()) return;
-  const QFileInfo info(fil);
-  // Qt writes each number's bytes from the lowest, each byte's low digit first.
-  const auto hex = [](quint64 v, int siffror) {
-    QString t = QString::number(v, 16).rightJustified(siffror, u'0');
-    std::reverse(t.begin(), t.end());
-    return t;
-  };
-  QPixmapCache::insert(QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
-                           hex(static_cast<quint32>(info.lastModified().toSecsSinceEpoch()), 8) + hex(info.size(), 16) +
-                           hex(0, 8),
-                       QPixmap::fromImage(bild));
+  if (!bild.isNull()) QPixmapCache::insert(nyckel, QPixmap::fromImage(bild));
 }
 
 // Fusion, with its tall frames drawn a band at a time. Qt's raster engine

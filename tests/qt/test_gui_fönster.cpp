@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -219,9 +220,19 @@ TEST(Ramar, DrawnPixelForPixelAsFusionDrawsThem) {
       w = std::make_unique<QGroupBox>(QStringLiteral("Grund inkomst"));
     }
     w->resize(360, f.höjd);
+    // Each reads the frame's image itself: ours as a PNG, Fusion's through Qt.
+    QPixmapCache::clear();
     const QImage vår = w->grab().toImage();
+    QPixmapCache::clear();
     w->setStyle(fusion.get());
     EXPECT_EQ(w->grab().toImage(), vår);
+  }
+  // The menu bar's overflow icon, made only when first drawn.
+  for (const int sida : {16, 32}) {
+    const auto ikon = [&](const QStyle* s) {
+      return s->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(sida).toImage();
+    };
+    EXPECT_EQ(ikon(QApplication::style()), ikon(fusion.get())) << sida;
   }
 }
 
