@@ -130,8 +130,8 @@ void FrmSkatt::cmdImportera_Click() {
   try {
     const auto kvar = skatteår.år();
     if (std::find(kvar.begin(), kvar.end(), *år) != kvar.end() &&
-        !p.arkiv.dialog().fråga("Skatt", "Skattetabellerna för " + std::to_string(*år) +
-                                             " finns redan. Vill du ersätta dem?"))
+        !p.arkiv.dialog().fråga("Skatt",
+                                "Skattetabellerna för " + std::to_string(*år) + " finns redan. Vill du ersätta dem?"))
       return;
     skatteår.ersätt(*tabeller);
   } catch (const Arkivfel& fel) {

@@ -49,7 +49,8 @@ void FrmLön4::RäknaUtLön() {
     if (!s.skattetabeller && r.meddeladeSkatteår.insert(år).second)
       p.meddelande(Ikon::Utrop, "Skattetabell saknas",
                    (varför.empty() ? "" : varför + " ") + "Programmet har inga skattetabeller för " +
-                       std::to_string(år) + ". Importera årets tabeller eller välj Procent under Inställningar, Skatt.");
+                       std::to_string(år) +
+                       ". Importera årets tabeller eller välj Procent under Inställningar, Skatt.");
   }
   r.senaste = beräknaMånad(indata(), s);
   visaResultat(r.senaste);
