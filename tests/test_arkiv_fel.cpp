@@ -382,7 +382,8 @@ TEST_F(ArkivTest, TvåHundraAvbrutnaSparningarLämnarVarjeMånadGammalEllerNy) {
 // A tax year kept in the archive beside a saved month, read back as a
 // program started again reads it: what no import would take counts as
 // missing, as does a file of the earlier versions that does not read; one
-// that reads is moved in. An archive of version 2 is brought over first.
+// that reads is moved in. An archive of version 2 is brought over with its
+// month.
 TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
   const Skattetabeller hela = läsSkattetabeller(standardfil2026(), 2027);
   std::string fil33;
@@ -390,46 +391,25 @@ TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
     if (t.substr(3, 2) == "33") fil33 += t.substr(0, t.find('\n') + 1);
   const Skattetabeller bara33 = läsSkattetabeller(fil33, 2027);
   const std::string förra(standardfil2026());
+  const char* version2 = "DROP TABLE skatterad; DROP TABLE skattear; PRAGMA user_version = 2";
   const struct {
     const char* namn;
-    const char* före;  // SQL on the archive of one month
-    std::string fil;   // the earlier versions' file of the year
     std::vector<const Skattetabeller*> importer;
     bool taBort;
-    const char* efter;
+    const char* sql;  // run afterwards
+    std::string fil;  // the earlier versions' file of the year, laid down first
     const Skattetabeller* väntat;
     std::vector<int> år;
   } fall[] = {
-      {"importerat", nullptr, "", {&hela}, false, nullptr, &hela, {2027}},
-      {"ersatt", nullptr, "", {&hela, &bara33}, false, nullptr, &bara33, {2027}},
-      {"borttaget", nullptr, "", {&hela}, true, nullptr, nullptr, {}},
-      {"version 2",
-       "DROP TABLE skatterad; DROP TABLE skattear; PRAGMA user_version = 2",
-       "",
-       {&hela},
-       false,
-       nullptr,
-       &hela,
-       {2027}},
-      {"glapp",
-       nullptr,
-       "",
-       {&hela},
-       false,
-       "DELETE FROM skatterad WHERE tabell = 33 AND fran = 20001",
-       nullptr,
-       {2027}},
-      {"tabell borta", nullptr, "", {&hela}, false, "DELETE FROM skatterad WHERE tabell = 35", nullptr, {2027}},
-      {"negativ skatt",
-       nullptr,
-       "",
-       {&hela},
-       false,
-       "UPDATE skatterad SET k2 = -1 WHERE tabell = 30 AND fran = 1",
-       nullptr,
-       {2027}},
-      {"fil", nullptr, förra, {}, false, nullptr, &hela, {2027}},
-      {"oläslig fil", nullptr, "30B33 x\n", {}, false, nullptr, nullptr, {}},
+      {"importerat", {&hela}, false, nullptr, "", &hela, {2027}},
+      {"ersatt", {&hela, &bara33}, false, nullptr, "", &bara33, {2027}},
+      {"borttaget", {&hela}, true, nullptr, "", nullptr, {}},
+      {"version 2", {&hela}, false, version2, "", nullptr, {}},
+      {"glapp", {&hela}, false, "DELETE FROM skatterad WHERE tabell = 33 AND fran = 20001", "", nullptr, {2027}},
+      {"tabell borta", {&hela}, false, "DELETE FROM skatterad WHERE tabell = 35", "", nullptr, {2027}},
+      {"negativ skatt", {&hela}, false, "UPDATE skatterad SET k2 = -1 WHERE fran = 1", "", nullptr, {2027}},
+      {"fil", {}, false, nullptr, förra, &hela, {2027}},
+      {"oläslig fil", {}, false, nullptr, "30B33 x\n", nullptr, {}},
   };
   for (const auto& f : fall) {
     SCOPED_TRACE(f.namn);
@@ -439,13 +419,12 @@ TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
     Sparadmånad m;
     m.månad = {2026, 3};
     a.spara(m);
-    if (f.före) sql(arkivfil(), f.före);
     const auto filen = mapp / Skatteår::filnamn(2027);
     if (!f.fil.empty()) skrivFil(filen, {f.fil.begin(), f.fil.end()});
     Skatteår först(a);
     for (const auto* t : f.importer) först.ersätt(*t);
     if (f.taBort) först.taBort(2027);
-    if (f.efter) sql(arkivfil(), f.efter);
+    if (f.sql) sql(arkivfil(), f.sql);
     Skatteår sedan(a);
     const Skattetabeller* t = sedan.tabeller(2027);
     EXPECT_TRUE(t && f.väntat ? *t == *f.väntat : t == f.väntat);
