@@ -1,14 +1,16 @@
 // The month archive, Manader.db, as any bytes: written into a settings folder
-// of its own, where the program reads the year of the newest month saved,
-// opens that month again through the main window and saves it once more.
+// of its own, where the program reads the year of the newest month saved
+// and every tax year kept, opens that month again through the main window
+// and saves it once more, and then saves a tax year.
 //  - a file that cannot be used is told as the archive's failure; nothing
 //    else escapes, and no read or save runs for ever;
-//  - reading changes the file only to bring a first-version archive to the
-//    present version, which a second read leaves as it is; a save that is
-//    refused leaves it byte for byte as it was, with nothing left beside it
-//    but the program's state;
+//  - reading changes the file only to bring an archive of an older version
+//    to the present one, which a second read leaves as it is; a save that
+//    is refused leaves it byte for byte as it was, with nothing left beside
+//    it but the program's state;
 //  - a save that goes through leaves a file that passes SQLite's full
-//    integrity check and holds the month;
+//    integrity check and holds the month, or the tax year as it was saved;
+//  - a tax year read back is the year asked for;
 //  - no figure of the year's table wraps round: every kronor cell reads
 //    back as a number within the table's range.
 #include <sqlite3.h>
@@ -85,12 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     if (const auto månader = p.arkiv.arkiv().månader(); !månader.empty()) m = månader.front();
     inomGränserna(p.arkiv.årstabell(m.år));
+    for (int år : p.arkiv.skatteår().år())
+      if (const Skattetabeller* t = p.arkiv.skatteår().tabeller(år)) KRÄV(t->år() == år);
     p.arkiv.öppnaMånad(m);
   } catch (const Arkivfel&) {
   }
   const auto läst = läsFil(fil);
   if (läst != före) {
-    KRÄV(version(före) == 1 && version(läst) == Arkivversion && integritet(fil) == "ok");
+    KRÄV(version(före) >= 1 && version(före) < Arkivversion && version(läst) == Arkivversion &&
+         integritet(fil) == "ok");
     p.arkiv.arkiv().månader();
     KRÄV(läsFil(fil) == läst);
   }
@@ -106,6 +111,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KRÄV(p.arkiv.arkiv().finns(m));
   } else {
     KRÄV(läsFil(fil) == läst);
+  }
+
+  static const Skattetabeller år = läsSkattetabeller(
+      "30B33      1   2000    0    0    0    0    0    0\n"
+      "30%33   2001          30   30   30   30   30   30\n",
+      2030);
+  const auto förÅret = läsFil(fil);
+  try {
+    p.arkiv.skatteår().ersätt(år);
+    KRÄV(integritet(fil) == "ok" && p.arkiv.arkiv().läsSkatteår(2030) == år);
+  } catch (const Arkivfel&) {
+    KRÄV(läsFil(fil) == förÅret);
   }
   KRÄV(antalFiler(mapp) == filer);
   return 0;

@@ -440,7 +440,7 @@ TEST_F(ArkivTest, DatabasenLäsesMedVanligaKolumnnamnOchBärSinVersion) {
     const char* svar;
   };
   const Fråga frågor[] = {
-      {"PRAGMA user_version", "2"},
+      {"PRAGMA user_version", "3"},
       {"PRAGMA application_id", "1280724276"},
       {"SELECT avgrupp_text FROM manader WHERE ar = 2026 AND manad = 3", "Montör"},
       {"SELECT skatt_procent FROM manader", "30"},

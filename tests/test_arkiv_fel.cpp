@@ -9,7 +9,9 @@
 #include <random>
 #include <thread>
 
+#include "arkiv/Skatteår.h"
 #include "arkivmiljö.h"
+#include "ui/editors/frmSkatt.h"
 
 namespace lönvimra::test {
 namespace {
@@ -80,7 +82,7 @@ const Obrukbart Obrukbara[] = {
     {"NyareVersion",
      [](ArkivTest&, const std::filesystem::path& f) {
        arkivMedTreMånader(f);
-       sql(f, "PRAGMA user_version = 3");
+       sql(f, "PRAGMA user_version = 4");
      },
      "nyare version"},
     {"SonderskrivenSida",
@@ -374,6 +376,94 @@ TEST_F(ArkivTest, TvåHundraAvbrutnaSparningarLämnarVarjeMånadGammalEllerNy) {
       const bool ny = sparad->inmatning == versioner[1].inmatning && sparad->figurer == versioner[1].figurer;
       ASSERT_TRUE(gammal || ny) << "varv " << varv << ", månad " << m;
     }
+  }
+}
+
+// A tax year kept in the archive beside a saved month, read back as a
+// program started again reads it: what no import would take counts as
+// missing, as does a file of the earlier versions that does not read; one
+// that reads is moved in. An archive of version 2 is brought over with its
+// month.
+TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
+  const Skattetabeller hela = läsSkattetabeller(standardfil2026(), 2027);
+  std::string fil33;
+  for (std::string_view t = standardfil2026(); !t.empty(); t.remove_prefix(t.find('\n') + 1))
+    if (t.substr(3, 2) == "33") fil33 += t.substr(0, t.find('\n') + 1);
+  const Skattetabeller bara33 = läsSkattetabeller(fil33, 2027);
+  const std::string förra(standardfil2026());
+  const char* version2 = "DROP TABLE skatterad; DROP TABLE skattear; PRAGMA user_version = 2";
+  const struct {
+    const char* namn;
+    std::vector<const Skattetabeller*> importer;
+    bool taBort;
+    const char* sql;  // run afterwards
+    std::string fil;  // the earlier versions' file of the year, laid down first
+    const Skattetabeller* väntat;
+    std::vector<int> år;
+  } fall[] = {
+      {"importerat", {&hela}, false, nullptr, "", &hela, {2027}},
+      {"ersatt", {&hela, &bara33}, false, nullptr, "", &bara33, {2027}},
+      {"borttaget", {&hela}, true, nullptr, "", nullptr, {}},
+      {"version 2", {&hela}, false, version2, "", nullptr, {}},
+      {"glapp", {&hela}, false, "DELETE FROM skatterad WHERE tabell = 33 AND fran = 20001", "", nullptr, {2027}},
+      {"tabell borta", {&hela}, false, "DELETE FROM skatterad WHERE tabell = 35", "", nullptr, {2027}},
+      {"negativ skatt", {&hela}, false, "UPDATE skatterad SET k2 = -1 WHERE fran = 1", "", nullptr, {2027}},
+      {"fil", {}, false, nullptr, förra, &hela, {2027}},
+      {"oläslig fil", {}, false, nullptr, "30B33 x\n", nullptr, {}},
+  };
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.namn);
+    std::filesystem::remove_all(mapp);
+    std::filesystem::create_directories(mapp);
+    Månadsarkiv a(arkivfil());
+    Sparadmånad m;
+    m.månad = {2026, 3};
+    a.spara(m);
+    const auto filen = mapp / Skatteår::filnamn(2027);
+    if (!f.fil.empty()) skrivFil(filen, {f.fil.begin(), f.fil.end()});
+    Skatteår först(a);
+    for (const auto* t : f.importer) först.ersätt(*t);
+    if (f.taBort) först.taBort(2027);
+    if (f.sql) sql(arkivfil(), f.sql);
+    Skatteår sedan(a);
+    const Skattetabeller* t = sedan.tabeller(2027);
+    EXPECT_TRUE(t && f.väntat ? *t == *f.väntat : t == f.väntat);
+    EXPECT_EQ(sedan.år(), f.år);
+    EXPECT_EQ(std::filesystem::exists(filen), f.fil.size() > 0 && !f.väntat);
+    EXPECT_EQ(a.månader(), std::vector<Månad>{m.månad});
+  }
+}
+
+// The tax window asks before it replaces a year imported before, and the
+// answer decides.
+TEST_F(ArkivTest, FönstretSkattFrågarInnanDetErsätterEttImporteratÅr) {
+  const auto fil = mapp / "tabeller.txt";
+  skrivFil(fil, {standardfil2026().begin(), standardfil2026().end()});
+  plattform.fil = fil;
+  starta();
+  const struct {
+    const char* namn;
+    bool importerat, ja;
+    std::size_t frågor;
+    std::size_t rader;  // of the year kept afterwards
+  } fall[] = {{"nytt år", false, false, 0, 7966}, {"nej", true, false, 1, 2}, {"ja", true, true, 1, 7966}};
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.namn);
+    auto& år = p->arkiv.skatteår();
+    if (år.tabeller(2027) != nullptr) år.taBort(2027);
+    if (f.importerat)
+      år.ersätt(
+          läsSkattetabeller("30B33      1  99999    0    0    0    0    0    0\n"
+                            "30%33 100000          30   30   30   30   30   30\n",
+                            2027));
+    dialog.frågor.clear();
+    dialog.jaSvar = f.ja;
+    p->frmSkatt.visa();
+    p->frmSkatt.txtÅr->sättText("2027");
+    klicka(p->frmSkatt, "cmdImportera");
+    EXPECT_EQ(dialog.frågor.size(), f.frågor);
+    const auto kvar = p->arkiv.arkiv().läsSkatteår(2027);
+    EXPECT_EQ(kvar ? kvar->antalRader() : 0, f.rader);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "arkiv/Månadsarkiv.h"
 #include "calc/Skattetabell.h"
 #include "testmiljö.h"
 
@@ -303,12 +304,12 @@ TEST_F(Kommandorad, Skatteflaggorna) {
     if (rad.status != 0) EXPECT_EQ(std::count(k.fel.begin(), k.fel.end(), '\n') == 1, rad.status == 1) << k.fel;
   }
   EXPECT_TRUE(körIMappen({"--tax-table", "30:3", "cboAV=0"}).har("lblSkatt=" + kolumn3));
-  EXPECT_TRUE(std::filesystem::exists(mapp / "Skattetabell-2025.txt"));
-  EXPECT_FALSE(std::filesystem::exists(mapp / "Skattetabell-2024.txt"));
+  const Månadsarkiv arkiv(mapp / Arkivfilnamn);
+  EXPECT_EQ(arkiv.skatteår(), std::vector<int>{2025});
   EXPECT_EQ(std::filesystem::file_size(mapp / "Sjuk.lvi"), 16u);
   // Removing a year asks first; run headless, the answer is no.
   EXPECT_EQ(körIMappen({"mnuSkatt", "frmSkatt.txtÅr=2025", "frmSkatt.cmdTaBort"}).status, 0);
-  EXPECT_TRUE(std::filesystem::exists(mapp / "Skattetabell-2025.txt"));
+  EXPECT_EQ(arkiv.skatteår(), std::vector<int>{2025});
 }
 
 }  // namespace

@@ -72,6 +72,9 @@ class Testplattform : public Plattform {
   std::vector<std::pair<std::string, std::string>> startade;
   std::vector<std::filesystem::path> sökta;  // files whose program was asked for
   bool avslutad = false;
+  std::optional<std::filesystem::path> fil;  // the file the worker chooses
+
+  std::optional<std::filesystem::path> väljFil(const std::string&) override { return fil; }
 
   void meddelande(Ikon ikon, const std::string& titel, const std::string& text) override {
     meddelanden.push_back({ikon, titel, text});
@@ -102,7 +105,9 @@ inline void skrivFil(const std::filesystem::path& fil, const std::vector<std::ui
 
 // The built-in tables are 2026's, and a month with no saved year is taxed
 // by the tables of the current year: a run in a later year keeps 2026's
-// under that year's name, so that table mode has tables to read.
+// under that year's name, so that table mode has tables to read. Laid down
+// as the earlier versions kept a year, it is moved into the archive when
+// first read.
 inline void tabellerFörDettaÅr(const std::filesystem::path& mapp) {
   const std::time_t nu = std::time(nullptr);
   std::tm t{};

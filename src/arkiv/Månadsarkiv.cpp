@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,9 +24,10 @@
 #include "common/postfil.h"
 
 // trusted_schema, which keeps what a file's schema holds from calling the
-// program's functions, came with SQLite 3.31.
-#if SQLITE_VERSION_NUMBER < 3031000
-#error "the month archive needs SQLite 3.31 or newer"
+// program's functions, came with SQLite 3.31, and the STRICT tables the tax
+// years are kept in with 3.37.
+#if SQLITE_VERSION_NUMBER < 3037000
+#error "the month archive needs SQLite 3.37 or newer"
 #endif
 
 namespace lönvimra {
@@ -105,6 +107,23 @@ std::string månaderV2() {
 }
 std::string schemaV2() { return månaderV2() + Komptabeller; }
 
+// The third adds the tax years imported from Skatteverket's files: a row a
+// year with the number of its rows, so that a table lost whole is noticed,
+// and each row of each table as the file held it, NULL for the upper limit
+// of the open last row.
+constexpr const char* Skatteårstabeller =
+    "CREATE TABLE skattear (ar INTEGER PRIMARY KEY, rader INTEGER NOT NULL) STRICT;\n"
+    "CREATE TABLE skatterad (\n"
+    "  ar INTEGER NOT NULL,\n"
+    "  tabell INTEGER NOT NULL CHECK (tabell BETWEEN 29 AND 42),\n"
+    "  slag TEXT NOT NULL CHECK (slag IN ('B', '%')),\n"
+    "  fran INTEGER NOT NULL CHECK (fran >= 1),\n"
+    "  till INTEGER CHECK (till >= fran),\n"
+    "  k1 INTEGER NOT NULL, k2 INTEGER NOT NULL, k3 INTEGER NOT NULL,\n"
+    "  k4 INTEGER NOT NULL, k5 INTEGER NOT NULL, k6 INTEGER NOT NULL,\n"
+    "  PRIMARY KEY (ar, tabell, fran)) STRICT, WITHOUT ROWID;\n";
+std::string schemaV3() { return schemaV2() + Skatteårstabeller; }
+
 // The columns of a month's inputs, as both versions keep them.
 std::string väljInmatning() {
   return "ar, manad, arbetsplats, avgrupp_index, avgrupp_text, att_index, att_text, resultatlon, fackavgift, vvk, "
@@ -122,7 +141,7 @@ struct Schemaversion {
   int version;
   std::string (*tabeller)();
 };
-constexpr std::array<Schemaversion, 2> KändaVersioner = {{{1, &schemaV1}, {2, &schemaV2}}};
+constexpr std::array<Schemaversion, 3> KändaVersioner = {{{1, &schemaV1}, {2, &schemaV2}, {3, &schemaV3}}};
 static_assert(KändaVersioner.back().version == Arkivversion, "a new archive is made in the newest version");
 
 const Schemaversion* kändVersion(int version) {
@@ -426,6 +445,13 @@ class Anslutning {
       sqlite3_bind_int(s_.get(), i, v);
       return *this;
     }
+    Sats& bind(int i, const std::optional<int>& v) {
+      if (v)
+        sqlite3_bind_int(s_.get(), i, *v);
+      else
+        sqlite3_bind_null(s_.get(), i);
+      return *this;
+    }
     Sats& bind(int i, double v) {
       sqlite3_bind_double(s_.get(), i, v);
       return *this;
@@ -463,6 +489,10 @@ class Anslutning {
       return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(s_.get(), k), INT_MIN, INT_MAX));
     }
     double tal(int k) const { return sqlite3_column_double(s_.get(), k); }
+    std::optional<sqlite3_int64> stortHeltal(int k) const {
+      if (sqlite3_column_type(s_.get(), k) == SQLITE_NULL) return std::nullopt;
+      return sqlite3_column_int64(s_.get(), k);
+    }
     std::optional<double> figur(int k, Enhet e) const {
       if (sqlite3_column_type(s_.get(), k) == SQLITE_NULL) return std::nullopt;
       if (e != Enhet::Öre) return tal(k);
@@ -564,10 +594,19 @@ class Anslutning {
     transaktion([] {});
   }
 
+  // Each older version is brought one step at a time, all in the one
+  // transaction: a step that fails leaves the file as it was.
+  void förOver() {
+    if (version_ < 2) frånFörsta();
+    // The third only adds the tax years' tables, empty.
+    kör(std::string(Skatteårstabeller) + "PRAGMA user_version = " + std::to_string(Arkivversion) +
+        "; PRAGMA application_id = " + std::to_string(ArkivetsProgramid));
+  }
+
   // The first version's figures, the value labels' texts, read back into
   // the columns of the second; a text that is no figure stops the whole
-  // change, and the file stays as it was.
-  void förOver() {
+  // change.
+  void frånFörsta() {
     kör("ALTER TABLE manader RENAME TO manader_v1");
     kör(månaderV2());
     const std::string kolumner = väljInmatning();
@@ -601,8 +640,7 @@ class Anslutning {
       for (std::size_t i = 0; i < f.size(); ++i) u.bind(n++, Figurkolumner[i].enhet, f[i]);
       u.bind(n, månad.first).bind(n + 1, månad.second).körKlart();
     }
-    kör("DROP TABLE etiketter; DROP TABLE manader_v1; PRAGMA user_version = " + std::to_string(Arkivversion) +
-        "; PRAGMA application_id = " + std::to_string(ArkivetsProgramid));
+    kör("DROP TABLE etiketter; DROP TABLE manader_v1");
   }
 
   // The version and the schema, read within one transaction.
@@ -782,6 +820,31 @@ Sparadmånad läsRad(const Anslutning::Sats& s) {
   return d;
 }
 
+// A stored row as the record of Skatteverket's fixed-width file it was
+// imported from, so that a year read back passes the very checks of an
+// import: a value that does not fit its field makes a line of the wrong
+// length, which they refuse. The columns: slag, tabell, fran, till, k1-k6.
+std::string skattepost(const Anslutning::Sats& s) {
+  std::string rad = "30" + s.text(0);
+  for (int k = 1; k <= 3 + AntalSkattekolumner; ++k) {
+    const int bredd = k == 1 ? 2 : k <= 3 ? 7 : 5;
+    char fält[32];
+    if (const auto v = s.stortHeltal(k))
+      std::snprintf(fält, sizeof fält, "%*lld", bredd, static_cast<long long>(*v));
+    else
+      std::snprintf(fält, sizeof fält, "%*s", bredd, "");
+    rad += fält;
+  }
+  return rad + '\n';
+}
+
+void taBortSkatteåret(Anslutning& a, int år) {
+  for (const char* sql : {"DELETE FROM skatterad WHERE ar = ?", "DELETE FROM skattear WHERE ar = ?"}) {
+    Anslutning::Sats s(a, sql);
+    s.bind(1, år).körKlart();
+  }
+}
+
 }  // namespace
 
 void Månadsarkiv::skadadMånad(Månad m) const {
@@ -898,6 +961,62 @@ void Månadsarkiv::sättIngående(int år, double timmar) {
     if (timmar != 0) s.bind(2, timmar);
     s.körKlart();
   });
+}
+
+std::vector<int> Månadsarkiv::skatteår() const {
+  std::vector<int> ut;
+  Anslutning a(fil_, false);
+  if (!a || a.tomt()) return ut;
+  Anslutning::Sats s(a, "SELECT ar FROM skattear ORDER BY ar");
+  while (s.steg()) ut.push_back(s.heltal(0));
+  return ut;
+}
+
+std::optional<Skattetabeller> Månadsarkiv::läsSkatteår(int år) const {
+  Anslutning a(fil_, false);
+  if (!a || a.tomt()) return std::nullopt;
+  Anslutning::Sats n(a, "SELECT rader FROM skattear WHERE ar = ?");
+  n.bind(1, år);
+  if (!n.steg()) return std::nullopt;
+  const auto rader = n.stortHeltal(0);
+  std::string fil;
+  Anslutning::Sats s(a,
+                     "SELECT slag, tabell, fran, till, k1, k2, k3, k4, k5, k6 FROM skatterad WHERE ar = ? "
+                     "ORDER BY tabell, fran");
+  s.bind(1, år);
+  while (s.steg()) fil += skattepost(s);
+  try {
+    Skattetabeller t = läsSkattetabeller(fil, år);
+    if (rader && static_cast<sqlite3_int64>(t.antalRader()) == *rader) return t;
+  } catch (const Skattetabellfel&) {
+    // What no import would take is no year's tables.
+  }
+  return std::nullopt;
+}
+
+void Månadsarkiv::sparaSkatteår(const Skattetabeller& t) {
+  Anslutning a(fil_, true);
+  a.transaktion([&] {
+    taBortSkatteåret(a, t.år());
+    Anslutning::Sats år(a, "INSERT INTO skattear (ar, rader) VALUES (?, ?)");
+    år.bind(1, t.år()).bind(2, static_cast<int>(t.antalRader())).körKlart();
+    Anslutning::Sats s(a,
+                       "INSERT INTO skatterad (ar, tabell, slag, fran, till, k1, k2, k3, k4, k5, k6) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const std::string kronor = "B", procent = "%";
+    for (int tabell : t.tabeller())
+      for (const Skatterad& r : t.rader(tabell)) {
+        s.bind(1, t.år()).bind(2, tabell).bind(3, r.procent ? procent : kronor).bind(4, r.från);
+        s.bind(5, r.öppen() ? std::optional<int>() : std::optional<int>(r.till));
+        for (int k = 0; k < AntalSkattekolumner; ++k) s.bind(6 + k, r.kolumn[static_cast<std::size_t>(k)]);
+        s.körKlart();
+      }
+  });
+}
+
+void Månadsarkiv::taBortSkatteår(int år) {
+  Anslutning a(fil_, true);
+  a.transaktion([&] { taBortSkatteåret(a, år); });
 }
 
 }  // namespace lönvimra

@@ -1,6 +1,6 @@
 // The month archive: an SQLite database beside the settings files that keeps
-// the saved months, the comp-time hours taken out and each year's comp-time
-// balance brought in. Every change is one transaction; a file that cannot be
+// the saved months, the comp-time hours taken out, each year's comp-time
+// balance brought in and the tax tables of the years imported. Every change is one transaction; a file that cannot be
 // used is reported and left exactly as it is.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "arkiv/Månadspost.h"
+#include "calc/Skattetabell.h"
 
 namespace lönvimra {
 
@@ -27,7 +28,7 @@ struct Arkivfel : std::runtime_error {
 inline constexpr const char* Arkivfilnamn = "Manader.db";
 // The version a new archive is made in; the versions read are listed where
 // their tables are made.
-inline constexpr int Arkivversion = 2;
+inline constexpr int Arkivversion = 3;
 // The archive's application_id, "LVM4" read as a big-endian number, which
 // file(1) and other tools can tell it by; an archive of the first version
 // has none.
@@ -61,6 +62,15 @@ class Månadsarkiv {
   void taBort(Månad m);              // the month and its hours taken out
   void sättKompUttag(Månad m, double timmar);
   void sättIngående(int år, double timmar);
+
+  // The years whose tax tables were imported, ascending.
+  std::vector<int> skatteår() const;
+  // The year's tables as imported; none when the year is not kept, or when
+  // what is kept no longer passes every check of an import.
+  std::optional<Skattetabeller> läsSkatteår(int år) const;
+  // One transaction each, as the changes above.
+  void sparaSkatteår(const Skattetabeller& tabeller);  // replaces the year kept before
+  void taBortSkatteår(int år);
 
   // Throws Arkivfel: the month saved for `m` cannot be used, the rest can.
   [[noreturn]] void skadadMånad(Månad m) const;

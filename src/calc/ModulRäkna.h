@@ -3,12 +3,10 @@
 // run, which the report and the statistics read.
 #pragma once
 
-#include <filesystem>
 #include <set>
 #include <string>
 
 #include "calc/Månadsberäkning.h"
-#include "calc/Skatteår.h"
 
 namespace lönvimra {
 
@@ -16,9 +14,6 @@ class Programtillstånd;
 
 class ModulRäkna {
  public:
-  // `mapp` is the settings folder, where imported tax years are kept.
-  explicit ModulRäkna(std::filesystem::path mapp = {}) : skatteår(std::move(mapp)) {}
-
   // Selected inputs, stored by the main window's handlers.
   float AvGruppLön = 0;
   float AttTillägg = 0;
@@ -33,7 +28,6 @@ class ModulRäkna {
   void läs(const Programtillstånd& t);
   void skriv(Programtillstånd& t) const;
 
-  Skatteår skatteår;
   // The years whose missing tables the worker has been told of, once each.
   std::set<int> meddeladeSkatteår;
 

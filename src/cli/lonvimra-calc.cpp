@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "arkiv/Månadsarkiv.h"
+#include "arkiv/Skatteår.h"
 #include "calc/ModulRäkna.h"
 #include "calc/Skattetabell.h"
 #include "cli/Arkivval.h"
@@ -74,7 +76,10 @@ int importeraSkatt(const std::filesystem::path& mapp, const std::string& text) {
     if (!in) throw std::runtime_error(systemtext(errno));
     const std::string innehåll{std::istreambuf_iterator<char>(in), {}};
     if (in.bad()) throw std::runtime_error(systemtext(errno));
-    Skatteår(mapp).ersätt(läsSkattetabeller(innehåll, std::stoi(år)));
+    // The archive lonvimra-calc saves months in, replaced without a question
+    // as the option says.
+    Månadsarkiv arkiv(mapp / Arkivfilnamn);
+    Skatteår(arkiv).ersätt(läsSkattetabeller(innehåll, std::stoi(år)));
   } catch (const std::exception& fel) {
     std::fprintf(stderr, "lonvimra-calc: %s: %s\n", synlig(fil.string()).c_str(), synlig(fel.what()).c_str());
     return 1;

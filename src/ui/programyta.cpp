@@ -31,7 +31,6 @@ struct Programyta::Delar {
         resultat(p.mapp()),
         övertid(p.mapp()),
         sjuk(p.mapp()),
-        räkna(p.mapp()),
         arkiv(p),
         tillstånd(p.fil(Programtillstånd::Filnamn)),
         frmLön4(p),

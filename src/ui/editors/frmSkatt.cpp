@@ -7,7 +7,6 @@
 
 #include "calc/ModulRäkna.h"
 #include "calc/Skattetabell.h"
-#include "common/postfil.h"
 #include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
 #include "ui/programyta.h"
@@ -69,13 +68,17 @@ void FrmSkatt::Form_Activate() {
 }
 
 void FrmSkatt::visaÅren() {
-  auto& r = program().räkna;
   std::string text = "Inbyggda: 2026.";
-  const auto år = r.skatteår.år();
-  if (!år.empty()) {
-    text += " Importerade:";
-    for (int a : år) text += " " + std::to_string(a);
-    text += ".";
+  try {
+    const auto år = program().arkiv.skatteår().år();
+    if (!år.empty()) {
+      text += " Importerade:";
+      for (int a : år) text += " " + std::to_string(a);
+      text += ".";
+    }
+  } catch (const Arkivfel&) {
+    // Told when the worker imports or removes a year.
+    text += " Importerade: kan inte läsas ur månadsarkivet.";
   }
   text += " Månadens år: " + std::to_string(månadensÅr(program())) + ".";
   lblÅren->sättText(text);
@@ -94,7 +97,8 @@ void FrmSkatt::cmdSpara_Click() {
 void FrmSkatt::cmdStäng_Click() { laddaUr(); }
 
 // The file is read whole and checked before anything is kept; a refused
-// file changes nothing and the message names its first bad line.
+// file changes nothing and the message names its first bad line. A year
+// imported before is replaced only when the worker says so.
 void FrmSkatt::cmdImportera_Click() {
   auto& p = program();
   const auto fil = p.plattform().väljFil("Importera Skatteverkets månadstabeller");
@@ -115,13 +119,23 @@ void FrmSkatt::cmdImportera_Click() {
                  "Filen anger inte året. Skriv året för tabellerna i rutan och importera igen.");
     return;
   }
+  std::optional<Skattetabeller> tabeller;
   try {
-    p.räkna.skatteår.ersätt(läsSkattetabeller(innehåll, *år));
+    tabeller = läsSkattetabeller(innehåll, *år);
   } catch (const Skattetabellfel& fel) {
     p.meddelande(Ikon::Kritisk, "Filen importerades inte", fil->filename().string() + ", " + fel.what());
     return;
-  } catch (const Sparfel& fel) {
-    p.meddelande(Ikon::Kritisk, "Går ej att spara", fel.what());
+  }
+  auto& skatteår = p.arkiv.skatteår();
+  try {
+    const auto kvar = skatteår.år();
+    if (std::find(kvar.begin(), kvar.end(), *år) != kvar.end() &&
+        !p.arkiv.dialog().fråga("Skatt",
+                                "Skattetabellerna för " + std::to_string(*år) + " finns redan. Vill du ersätta dem?"))
+      return;
+    skatteår.ersätt(*tabeller);
+  } catch (const Arkivfel& fel) {
+    p.meddelande(Ikon::Kritisk, "Månadsarkivet", fel.what());
     return;
   }
   visaÅren();
@@ -133,15 +147,21 @@ void FrmSkatt::cmdImportera_Click() {
 void FrmSkatt::cmdTaBort_Click() {
   auto& p = program();
   const std::string text = txtÅr->text();
-  const auto år = p.räkna.skatteår.år();
-  if (std::find(år.begin(), år.end(), std::atoi(text.c_str())) == år.end()) {
-    p.meddelande(Ikon::Utrop, "Skatt", "Inga importerade skattetabeller för " + text + ".");
+  auto& skatteår = p.arkiv.skatteår();
+  try {
+    const auto år = skatteår.år();
+    if (std::find(år.begin(), år.end(), std::atoi(text.c_str())) == år.end()) {
+      p.meddelande(Ikon::Utrop, "Skatt", "Inga importerade skattetabeller för " + text + ".");
+      return;
+    }
+    // A removed year is gone until its file is imported again: ask, as the
+    // year window does before it removes a month.
+    if (!p.arkiv.dialog().fråga("Skatt", "Vill du ta bort de importerade skattetabellerna för " + text + "?")) return;
+    skatteår.taBort(std::atoi(text.c_str()));
+  } catch (const Arkivfel& fel) {
+    p.meddelande(Ikon::Kritisk, "Månadsarkivet", fel.what());
     return;
   }
-  // A removed year is gone until its file is imported again: ask, as the
-  // year window does before it removes a month.
-  if (!p.arkiv.dialog().fråga("Skatt", "Vill du ta bort de importerade skattetabellerna för " + text + "?")) return;
-  p.räkna.skatteår.taBort(std::atoi(text.c_str()));
   visaÅren();
   p.frmLön4.visaRäkneval();
 }

@@ -10,6 +10,7 @@
 
 #include "arkiv/Arkivdialog.h"
 #include "arkiv/Månadsarkiv.h"
+#include "arkiv/Skatteår.h"
 #include "arkiv/Årstabell.h"
 
 namespace lönvimra {
@@ -22,6 +23,8 @@ class ModulArkiv {
 
   // The database is only opened by the operations below, never at start.
   Månadsarkiv& arkiv() { return arkiv_; }
+  // The imported tax years, which the archive keeps.
+  Skatteår& skatteår() { return skatteår_; }
   void sättDialog(Arkivdialog* d) { dialog_ = d ? d : &standard_; }
   Arkivdialog& dialog() const { return *dialog_; }
 
@@ -89,6 +92,7 @@ class ModulArkiv {
 
   Programyta& p_;
   Månadsarkiv arkiv_;
+  Skatteår skatteår_{arkiv_};
   Arkivdialog standard_;
   Arkivdialog* dialog_ = &standard_;
   std::optional<Månadsinmatning> behållen_;

@@ -44,10 +44,12 @@ void FrmLön4::RäknaUtLön() {
   s.timmarVecka = r.timmarVecka;
   if (r.skatt.skattetabell) {
     const int år = månadensÅr(p);
-    s.skattetabeller = r.skatteår.tabeller(år);
+    std::string varför;
+    s.skattetabeller = p.arkiv.skatteår().tabeller(år, &varför);
     if (!s.skattetabeller && r.meddeladeSkatteår.insert(år).second)
       p.meddelande(Ikon::Utrop, "Skattetabell saknas",
-                   "Programmet har inga skattetabeller för " + std::to_string(år) +
+                   (varför.empty() ? "" : varför + " ") + "Programmet har inga skattetabeller för " +
+                       std::to_string(år) +
                        ". Importera årets tabeller eller välj Procent under Inställningar, Skatt.");
   }
   r.senaste = beräknaMånad(indata(), s);
@@ -64,8 +66,10 @@ void FrmLön4::visaRäkneval(bool vidStart) {
   else if (lblSkattProcent->text().starts_with('T'))  // back from a table
     lblSkattProcent->sättText(std::to_string(UpDownSkatt->värde()) + "%");
   if (vidStart) return;
-  // A new choice may name a year that was missing before: told again.
+  // A new choice may name a year that was missing before: read and told
+  // again.
   r.meddeladeSkatteår.clear();
+  program().arkiv.skatteår().glömSaknade();
   RäknaUtLön();
 }
 

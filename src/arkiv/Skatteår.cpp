@@ -1,0 +1,123 @@
+#include "arkiv/Skatteår.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace lönvimra {
+
+namespace {
+
+constexpr std::string_view Förled = "Skattetabell-", Efterled = ".txt";
+
+// The year a file of the earlier versions is named for; 0 for any other name.
+int filensÅr(std::string_view namn) {
+  if (namn.size() != Förled.size() + 4 + Efterled.size() || !namn.starts_with(Förled) || !namn.ends_with(Efterled))
+    return 0;
+  const std::string siffror(namn.substr(Förled.size(), 4));
+  return siffror.find_first_not_of("0123456789") == std::string::npos ? std::stoi(siffror) : 0;
+}
+
+}  // namespace
+
+std::filesystem::path Skatteår::filnamn(int år) {
+  return std::string(Förled) + std::to_string(år) + std::string(Efterled);
+}
+
+// The earlier versions kept each imported year as a file in the settings
+// folder. Each is moved into the archive on first use, one transaction a
+// year, and removed only once its year is committed; a file that no longer
+// reads, or whose year the archive holds already, is left where it is. Where
+// the archive cannot be written, the year is read from its file instead.
+void Skatteår::flyttaFiler() {
+  if (flyttat_) return;
+  flyttat_ = true;
+  const std::filesystem::path mapp = arkiv_.fil().parent_path();
+  std::vector<int> filår;
+  std::error_code fel;
+  for (const auto& post : std::filesystem::directory_iterator(mapp.empty() ? "." : mapp, fel))
+    // A FIFO under the name would hold the program up for a writer.
+    if (int år = filensÅr(post.path().filename().string()); år && post.is_regular_file(fel)) filår.push_back(år);
+  if (filår.empty()) return;
+  std::vector<int> kvar;
+  try {
+    kvar = arkiv_.skatteår();
+  } catch (const Arkivfel&) {
+    // Told when the archive itself is asked for.
+  }
+  std::sort(filår.begin(), filår.end());
+  for (int år : filår) {
+    if (std::find(kvar.begin(), kvar.end(), år) != kvar.end()) continue;
+    const auto fil = mapp / filnamn(år);
+    std::ifstream in(fil, std::ios::binary);
+    if (!in) continue;
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    std::unique_ptr<const Skattetabeller> tabeller;
+    try {
+      tabeller = std::make_unique<const Skattetabeller>(läsSkattetabeller(text, år));
+    } catch (const Skattetabellfel&) {
+      continue;
+    }
+    try {
+      arkiv_.sparaSkatteår(*tabeller);
+      std::filesystem::remove(fil, fel);
+    } catch (const Arkivfel&) {
+      iFiler_.insert(år);
+    }
+    lästa_[år] = std::move(tabeller);
+  }
+}
+
+std::vector<int> Skatteår::år() {
+  flyttaFiler();
+  std::vector<int> år = arkiv_.skatteår();
+  år.insert(år.end(), iFiler_.begin(), iFiler_.end());
+  std::sort(år.begin(), år.end());
+  år.erase(std::unique(år.begin(), år.end()), år.end());
+  return år;
+}
+
+const Skattetabeller* Skatteår::tabeller(int år, std::string* varför) {
+  flyttaFiler();
+  auto it = lästa_.find(år);
+  if (it == lästa_.end()) {
+    std::unique_ptr<const Skattetabeller> lästa;
+    try {
+      if (auto t = arkiv_.läsSkatteår(år)) lästa = std::make_unique<const Skattetabeller>(std::move(*t));
+    } catch (const Arkivfel& fel) {
+      varför_[år] = fel.what();
+    }
+    it = lästa_.emplace(år, std::move(lästa)).first;
+  }
+  if (it->second) return it->second.get();
+  if (år == 2026) return &standardtabeller2026();
+  if (auto v = varför_.find(år); varför && v != varför_.end()) *varför = v->second;
+  return nullptr;
+}
+
+void Skatteår::glömSaknade() {
+  std::erase_if(lästa_, [](const auto& år) { return !år.second; });
+  varför_.clear();
+}
+
+void Skatteår::ersätt(const Skattetabeller& tabeller) {
+  flyttaFiler();
+  arkiv_.sparaSkatteår(tabeller);
+  lästa_[tabeller.år()] = std::make_unique<const Skattetabeller>(tabeller);
+  varför_.erase(tabeller.år());
+  std::error_code fel;
+  if (iFiler_.erase(tabeller.år())) std::filesystem::remove(arkiv_.fil().parent_path() / filnamn(tabeller.år()), fel);
+}
+
+void Skatteår::taBort(int år) {
+  flyttaFiler();
+  std::error_code fel;
+  if (iFiler_.erase(år))
+    std::filesystem::remove(arkiv_.fil().parent_path() / filnamn(år), fel);
+  else
+    arkiv_.taBortSkatteår(år);
+  lästa_.erase(år);
+}
+
+}  // namespace lönvimra

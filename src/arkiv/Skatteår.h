@@ -1,0 +1,53 @@
+// The years of tax tables the program holds beside the built-in 2026: each
+// imported year kept whole in the month archive, so that the month's tax can
+// be taken from the table of its own year. The archive is opened only when a
+// year is first asked for, never at start.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "arkiv/Månadsarkiv.h"
+#include "calc/Skattetabell.h"
+
+namespace lönvimra {
+
+class Skatteår {
+ public:
+  explicit Skatteår(Månadsarkiv& arkiv) : arkiv_(arkiv) {}
+
+  // The imported years, ascending. Throws Arkivfel.
+  std::vector<int> år();
+  // The year's tables: the imported ones, else for 2026 the built-in ones;
+  // none when the program holds no tables for the year, the kept copy no
+  // longer reads, or the archive cannot be read, whose message is then put
+  // in `varför`. Each year is read once; one found missing is read again
+  // after glömSaknade().
+  const Skattetabeller* tabeller(int år, std::string* varför = nullptr);
+  void glömSaknade();
+  // Keeps the year, replacing any kept before, in one transaction; forgets
+  // an imported year (the built-in 2026 stays). Both throw Arkivfel.
+  void ersätt(const Skattetabeller& tabeller);
+  void taBort(int år);
+
+  // The file the program's earlier versions kept an imported year in, in
+  // the settings folder.
+  static std::filesystem::path filnamn(int år);
+
+ private:
+  void flyttaFiler();
+
+  Månadsarkiv& arkiv_;
+  bool flyttat_ = false;
+  // Years read, the missing ones as null with the archive's message.
+  std::map<int, std::unique_ptr<const Skattetabeller>> lästa_;
+  std::map<int, std::string> varför_;
+  // Years whose file could not be moved into the archive: read from it.
+  std::set<int> iFiler_;
+};
+
+}  // namespace lönvimra
