@@ -292,6 +292,11 @@ TEST_F(Kommandorad, Skatteflaggorna) {
       {"import", {"--import-tax", "2025=" + fil.string()}, 0, "", false},
       {"import fel rad", {"--import-tax", "2024=" + felaktig.string()}, 1, "rad 3", false},
       {"import utan år", {"--import-tax", fil.string()}, 2, "", false},
+      {"sparas under ett år utan tabeller",
+       {"--tax-table", "33", "--save-month", "2031-01", "cboAV=0"},
+       1,
+       "2031",
+       true},
   };
   for (const auto& rad : rader) {
     SCOPED_TRACE(rad.namn);
@@ -307,6 +312,9 @@ TEST_F(Kommandorad, Skatteflaggorna) {
   const Månadsarkiv arkiv(mapp / Arkivfilnamn);
   EXPECT_EQ(arkiv.skatteår(), std::vector<int>{2025});
   EXPECT_EQ(std::filesystem::file_size(mapp / "Sjuk.lvi"), 16u);
+  // Saved under another year, the month is taxed by that year's tables.
+  EXPECT_EQ(körIMappen({"--tax-table", "33", "--save-month", "2025-03", "cboAV=0"}).status, 0);
+  EXPECT_EQ(arkiv.läs({2025, 3})->inmatning.skatteår, 2025);
   // Removing a year asks first; run headless, the answer is no.
   EXPECT_EQ(körIMappen({"mnuSkatt", "frmSkatt.txtÅr=2025", "frmSkatt.cmdTaBort"}).status, 0);
   EXPECT_EQ(arkiv.skatteår(), std::vector<int>{2025});

@@ -122,8 +122,10 @@ int Arkivval::efterÅtgärder(Program& p, std::FILE* ut, bool skriva) const {
     if (skriva) {
       // A month without a calculation is refused before anything of the run
       // is written, the comp hours taken out included.
-      if (sparas_)
+      if (sparas_) {
         if (std::string varför = p.arkiv.utanUträkning(); !varför.empty()) throw Vägran{std::move(varför)};
+        if (std::string varför = p.arkiv.utanSkattetabell(*sparas_); !varför.empty()) throw Vägran{std::move(varför)};
+      }
       for (const auto& [m, timmar] : uttag_) p.arkiv.arkiv().sättKompUttag(m, timmar);
       if (sparas_) p.arkiv.sparaMånad(*sparas_);
     }

@@ -109,6 +109,13 @@ std::string ModulArkiv::utanUträkning() const {
   return {};
 }
 
+std::string ModulArkiv::utanSkattetabell(Månad m) {
+  if (!p_.räkna.skatt.skattetabell || skatteår_.tabeller(m.år)) return {};
+  return "Månaden kan inte sparas för " + std::to_string(m.år) +
+         ": programmet har inga skattetabeller för året. "
+         "Importera årets tabeller eller välj Procent under Inställningar, Skatt.";
+}
+
 bool ModulArkiv::återställ(const Sparadmånad& m) {
   auto& f = p_.frmLön4;
   const auto& in = m.inmatning;
@@ -158,6 +165,12 @@ bool ModulArkiv::återställ(const Sparadmånad& m) {
 }
 
 void ModulArkiv::sparaMånad(Månad m) {
+  // The figures on screen were taxed by the table of the month shown; saved
+  // under another year they are taxed again by that year's table first.
+  if (p_.räkna.skatt.skattetabell && m.år != visadMånad().år) {
+    senaste = m;
+    p_.frmLön4.RäknaUtLön();
+  }
   arkiv_.spara(nuvarande(m));
   senaste = m;
   räknaSomSparad();
@@ -209,6 +222,10 @@ void ModulArkiv::mnuSparaMånad_Click() {
   }
   const auto m = dialog_->frågaMånad("Spara månaden", visadMånad());
   if (!m) return;
+  if (const std::string varför = utanSkattetabell(*m); !varför.empty()) {
+    p_.meddelande(Ikon::Utrop, "Spara månaden", varför);
+    return;
+  }
   medArkiv([&] {
     if (arkiv_.finns(*m) && !dialog_->fråga("Spara månaden", "Det finns redan en sparad månad för " + månadsnamn(*m) +
                                                                  ". Vill du ersätta den?"))

@@ -40,6 +40,9 @@ class ModulArkiv {
   // Why the month on screen cannot be saved, or empty when it can: a month
   // without a calculation holds nothing worth keeping.
   std::string utanUträkning() const;
+  // Why the month cannot be saved as `m`, or empty: in table mode the tax
+  // of a saved month is its own year's, so that year's tables must be held.
+  std::string utanSkattetabell(Månad m);
   // Gives the saved inputs to the main window in the order a worker enters
   // them, each through its own handler, so the figures are today's. True
   // when they equal the figures saved; otherwise one message says so.
