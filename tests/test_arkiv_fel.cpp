@@ -465,6 +465,11 @@ TEST_F(ArkivTest, FönstretSkattFrågarInnanDetErsätterEttImporteratÅr) {
     const auto kvar = p->arkiv.arkiv().läsSkatteår(2027);
     EXPECT_EQ(kvar ? kvar->antalRader() : 0, f.rader);
   }
+  // Opened in table mode, the focus stands on the chosen option.
+  p->frmSkatt.laddaUr();
+  p->räkna.skatt.skattetabell = true;
+  p->frmSkatt.visa();
+  EXPECT_EQ(p->frmSkatt.fokus(), &*p->frmSkatt.optSkatt1);
 }
 
 }  // namespace

@@ -55,7 +55,11 @@ void FrmSkatt::Form_Activate() {
   auto& p = program();
   const Skatteval& val = p.räkna.skatt;
   const int år = månadensÅr(p);
-  (val.skattetabell ? optSkatt1 : optSkatt0)->sättVärde(1);
+  auto& vald = val.skattetabell ? optSkatt1 : optSkatt0;
+  vald->sättVärde(1);
+  // The option group is one stop, held at its chosen button: an arrow key
+  // then moves from the choice the user sees.
+  if (fokus() == &*optSkatt0 || fokus() == &*optSkatt1) sättFokus(*vald);
   cboTabell->rensa();
   for (int t = FörstaSkattetabell; t <= SistaSkattetabell; ++t) cboTabell->läggTill(std::to_string(t));
   cboTabell->sättListIndex(val.tabell - FörstaSkattetabell);
