@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/tal.h"
 #include "qt/Qtplattform.h"
@@ -169,6 +171,16 @@ void Årsfönster::minstaStorlek() {
   const int ram = 2 * tabell_->frameWidth();
   tabell_->setMinimumSize(tabell_->verticalHeader()->width() + tabell_->horizontalHeader()->length() + ram,
                           tabell_->horizontalHeader()->height() + tabell_->verticalHeader()->length() + ram);
+  if (!isVisible()) return;
+  // A year with wider figures widens the window to the right; it stays on
+  // the screen, where its buttons can be reached.
+  layout()->activate();
+  if (QScreen* skärm = screen()) {
+    const QRect yta = skärm->availableGeometry(), r = frameGeometry();
+    const int x = std::clamp(r.left(), yta.left(), std::max(yta.left(), yta.right() + 1 - r.width()));
+    const int y = std::clamp(r.top(), yta.top(), std::max(yta.top(), yta.bottom() + 1 - r.height()));
+    if (x != r.left() || y != r.top()) move(x, y);
+  }
 }
 
 void Årsfönster::visaÅr(int år) {

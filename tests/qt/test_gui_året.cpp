@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -315,6 +316,26 @@ TEST_F(Året, FönstretsFrågorStårÖverDetOchDetÄrAktivtEfteråt) {
     QTRY_COMPARE(QApplication::activeWindow(), f);
     meddelanden.clear();
   }
+}
+
+// A year with wider figures widens the window; at the screen's right edge
+// it moves left rather than out of reach.
+TEST_F(Året, EttBredareÅrHållerFönstretPåSkärmen) {
+  const int år = QDate::currentDate().year();
+  meny(program->frmLön4, "mnuÅret");
+  Årsfönster* f = årsfönster();
+  QTRY_VERIFY(f->isVisible());
+  utför(std::vector<std::string>{"cboAV=0", "UpDownSkatt=30", "txtVardPeng=2000"});
+  sparaSom(år + 1, 3);
+  const QRect yta = f->screen()->availableGeometry();
+  f->move(yta.right() + 1 - f->frameGeometry().width(), f->y());
+  const int bredd = f->frameGeometry().width();
+  f->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), f);
+  QTest::keyClick(f->tabell(), Qt::Key_N, Qt::AltModifier);
+  QTRY_COMPARE(f->windowTitle(), QStringLiteral("Året %1").arg(år + 1));
+  QTRY_VERIFY(f->frameGeometry().width() > bredd);
+  EXPECT_LE(f->frameGeometry().right(), yta.right());
 }
 
 }  // namespace lönvimra::guitest
