@@ -64,8 +64,11 @@ void FrmSkatt::Form_Activate() {
   for (int t = FörstaSkattetabell; t <= SistaSkattetabell; ++t) cboTabell->läggTill(std::to_string(t));
   cboTabell->sättListIndex(val.tabell - FörstaSkattetabell);
   cboKolumn->rensa();
-  for (int k = 1; k <= AntalSkattekolumner; ++k)
-    cboKolumn->läggTill(std::to_string(k) + " " + skattekolumnensInnebörd(år, k));
+  for (int k = 1; k <= AntalSkattekolumner; ++k) {
+    // A year whose meanings the program does not know names the column alone.
+    const std::string innebörd = skattekolumnensInnebörd(år, k);
+    cboKolumn->läggTill(innebörd.starts_with("Kolumn ") ? innebörd : std::to_string(k) + " " + innebörd);
+  }
   cboKolumn->sättListIndex(val.kolumn - 1);
   if (txtÅr->text().empty()) txtÅr->sättText(std::to_string(år));
   visaÅren();
