@@ -86,6 +86,10 @@ void väntaTillsVisat(QWidget& w) {
   QApplication::processEvents();
 }
 
+// What a window does once it is on screen, done before the next step is
+// timed: a worker's first click comes many frames after the first paint.
+void låtLugna() { QApplication::processEvents(QEventLoop::AllEvents, 100); }
+
 // Tells the parent on the descriptor it passed down.
 void svara(const char* fd, const std::string& text) {
   const int ut = std::atoi(fd);
@@ -167,6 +171,8 @@ const Fönsterval Fönsterlista[] = {
      [](Qtplattform& q, Program& p) { return formensFönster(q, p.frmStatistik); }},
     {"year window", [](Program& p) { p.arkiv.mnuÅret_Click(); },
      [](Qtplattform& q, Program&) -> QWidget* { return q.arkivdialoger().årsfönster(); }},
+    {"first tab switch", [](Program& p) { p.frmLön4.SSTab1->sättVärde(1); },
+     [](Qtplattform& q, Program& p) { return q.fönster(p.frmLön4)->widget(p.frmLön4.k("txtVardProdPeng")); }},
 };
 
 // The desktop program's start as its main() makes it, to the main window
@@ -277,11 +283,13 @@ int main(int argc, char** argv) {
     fönster.show();
     väntaTillsVisat(fönster);
     svara(argv[3], "1");
+    låtLugna();
     return 0;
   }
   if (roll == "program" && argc == 4)
     return somProgrammet(argc, argv, argv[2], [&](Qtplattform&, Program&) {
       svara(argv[3], "1");
+      låtLugna();  // the end of the process counts what the window does after its first paint
       return 0;
     });
   if (roll == "bare-steps" && argc == 4) {
@@ -329,6 +337,7 @@ int main(int argc, char** argv) {
       for (const auto& f : Fönsterlista) {
         if (namn != f.namn) continue;
         plattform.kör([&] { p.frmLön4.cboAV->sättListIndex(0); });
+        låtLugna();
         const auto start = Klocka::now();
         plattform.kör([&] { f.öppna(p); });
         QWidget* w = f.fönster(plattform, p);
@@ -355,6 +364,8 @@ int main(int argc, char** argv) {
       p.frmLön4.chkFack->sättVärde(1);
       p.frmLön4.UpDownSkatt->sättVärde(30);
     });
+    // Every label the keystroke updates is there, as it is for a worker.
+    låtLugna();
     auto* ruta =
         qobject_cast<QLineEdit*>(plattform.fönster(p.frmLön4)->widget(*p.frmLön4.övertidsrader.front().timmar));
 
@@ -407,7 +418,7 @@ int main(int argc, char** argv) {
               median(pe) / median(be));
   std::printf("%-34s %8.1f MiB %8.1f MiB %+7.1f MiB\n", "peak memory of a start", median(pm), median(bm),
               median(pm) - median(bm));
-  std::printf("\nfirst opening, menu item to painted\n");
+  std::printf("\nfirst opening, menu item (or core's step) to painted\n");
   for (const auto& [namn, t] : öppnat) std::printf("  %s %9.1f ms\n", utfyllt(namn, 32).c_str(), t);
   return 0;
 }

@@ -27,6 +27,8 @@ TEST(TalTillSingel, ConvertsSwedishTexts) {
   EXPECT_EQ(tillSingel(",5"), 0.5f);
   EXPECT_EQ(tillSingel("5,"), 5.0f);
   EXPECT_EQ(tillSingel("8,2"), 8.2f);
+  for (auto [t, v] : {std::pair{"16777217", 16777217.0f}, {"0,0000000001", 1e-10f}, {"-1,677721", -1.677721f}})
+    EXPECT_EQ(tillSingel(t), v) << t;
   EXPECT_FALSE(tillSingel("").has_value());
   EXPECT_FALSE(tillSingel("1.5").has_value());
   EXPECT_FALSE(tillSingel("1e5").has_value());
@@ -50,6 +52,8 @@ TEST(TalTillSingel, OutOfRangeIsNoValueButTinyIsZero) {
 
 TEST(TalTillDubbel, KeepsDoublePrecision) {
   EXPECT_EQ(tillDubbel("0,1"), 0.1);
+  for (auto [t, v] : {std::pair{"9007199254740993", 9007199254740993.0}, {"-123456,789", -123456.789}})
+    EXPECT_EQ(tillDubbel(t), v) << t;
   EXPECT_NE(tillDubbel("0,1"), static_cast<double>(0.1f));
   EXPECT_EQ(tillDubbel(std::string(50, '9')), 1e50);
   EXPECT_FALSE(tillDubbel("1,2,3").has_value());
@@ -83,12 +87,15 @@ TEST(TalFastFormat, RoundsTheFloatNotItsDecimalLook) {
   EXPECT_EQ(fastFormat(1.005f), "1,00");
   EXPECT_EQ(fastFormat(0.285f), "0,28");
   EXPECT_EQ(fastFormat(1e11f), "99999997952,00");
+  for (float v : {1.005f, 0.285f, 1e11f, 0.125f, -2.5f, 17239.72f, FLT_MAX, -FLT_MAX, 1e-40f})
+    EXPECT_EQ(fastFormatetsTal(v), *tillDubbel(fastFormat(v))) << v;  // its number, without the text
 }
 
 TEST(TalFastFormat, NoMinusWhenItRoundsToZero) {
   EXPECT_EQ(fastFormat(-0.004f), "0,00");
   EXPECT_EQ(fastFormat(-0.0f), "0,00");
   EXPECT_EQ(fastFormat(-0.006f), "-0,01");
+  for (float v : {-0.004f, -0.0f, -1e-40f}) EXPECT_FALSE(std::signbit(fastFormatetsTal(v))) << v;
 }
 
 TEST(TalFastFormat, WholeSingleRange) {

@@ -16,7 +16,7 @@ Figur visad(std::string text) {
   auto tal = tillDubbel(text);
   return {std::move(text), tal};
 }
-Figur fast(float värde) { return visad(fastFormat(värde)); }
+Figur fast(float värde) { return {fastFormat(värde), fastFormatetsTal(värde)}; }
 Figur allmänt(float värde) { return visad(allmäntFormat(värde)); }
 
 // A box holds a number only when its text converts to single precision; a

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace lönvimra {
 
@@ -45,10 +46,28 @@ std::optional<Taldelar> dela(std::string_view text) {
 // from_chars rounds the whole decimal value once, straight to T; going through
 // a wider type first would round twice and could miss by one unit in the last
 // place. It never looks at the locale.
+//
+// A text of few digits, as a worker types them, needs no from_chars: its
+// digits as an integer and the power of ten it is divided by are both exact
+// in T, and one division rounds their quotient once, correctly, as from_chars
+// does.
 template <typename T>
 std::optional<T> konvertera(std::string_view text) {
   auto delar = dela(text);
   if (!delar) return std::nullopt;
+  constexpr std::uint64_t StörstaExakta = std::uint64_t{1} << std::numeric_limits<T>::digits;
+  constexpr std::size_t FlestaExaktaDecimaler = std::is_same_v<T, float> ? 10 : 22;
+  if (delar->heltal.size() + delar->decimaler.size() <= 15 && delar->decimaler.size() <= FlestaExaktaDecimaler) {
+    std::uint64_t siffror = 0;
+    for (char c : delar->heltal) siffror = siffror * 10 + static_cast<std::uint64_t>(c - '0');
+    for (char c : delar->decimaler) siffror = siffror * 10 + static_cast<std::uint64_t>(c - '0');
+    if (siffror <= StörstaExakta) {
+      T tiopotens = 1;
+      for (std::size_t n = 0; n < delar->decimaler.size(); ++n) tiopotens *= 10;
+      const T värde = static_cast<T>(siffror) / tiopotens;
+      return delar->negativ ? -värde : värde;
+    }
+  }
   // from_chars wants a point and no '+'.
   std::string c;
   c.reserve(delar->heltal.size() + delar->decimaler.size() + 2);
@@ -100,8 +119,11 @@ std::string fastFormat(float värde) {
   // value the float really holds, not on its decimal look-alike.
   double hundradelar = std::round(static_cast<double>(hållen(värde)) * 100.0);
   char buf[64];
-  auto [slut, fel] = std::to_chars(buf, buf + sizeof buf, hundradelar, std::chars_format::fixed, 0);
-  (void)fel;  // 41 digits at most; the buffer is large enough
+  // Every figure a month holds is its whole hundredths as an integer, which
+  // is written the faster; the rest takes 41 digits at most.
+  char* slut = std::fabs(hundradelar) < 0x1p63
+                   ? std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(hundradelar)).ptr
+                   : std::to_chars(buf, buf + sizeof buf, hundradelar, std::chars_format::fixed, 0).ptr;
   std::string_view siffror(buf, static_cast<std::size_t>(slut - buf));
   bool negativ = !siffror.empty() && siffror.front() == '-';
   if (negativ) siffror.remove_prefix(1);
@@ -112,6 +134,14 @@ std::string fastFormat(float värde) {
   text += siffror;
   text.insert(text.size() - 2, 1, ',');
   return text;
+}
+
+double fastFormatetsTal(float värde) {
+  // The text is the whole number of hundredths, exactly; reading it back
+  // rounds that quotient once, as dividing the integer by 100 does. The
+  // text of a zero has no minus.
+  const double hundradelar = std::round(static_cast<double>(hållen(värde)) * 100.0);
+  return hundradelar == 0 ? 0.0 : hundradelar / 100.0;
 }
 
 std::string allmäntFormat(float värde) {

@@ -33,6 +33,9 @@ float singel(double värde);
 // least one digit before the comma, a minus only when the rounded value is
 // not zero (20500 -> "20500,00", 0.125 -> "0,13", -2.5 -> "-2,50").
 std::string fastFormat(float värde);
+// The number fastFormat's text reads back as, bit for bit what tillDubbel
+// gives for it, without writing and reading the text.
+double fastFormatetsTal(float värde);
 
 // General format: the value with at most seven significant digits, decimal
 // comma, no trailing zeros, always written out in positional notation so the

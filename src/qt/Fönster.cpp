@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "qt/Bindning.h"
@@ -46,28 +47,57 @@ QWidget* Fönster::behållare(const Kontroll& k) const {
   return yta_;
 }
 
-void Fönster::bygg() {
-  const Bindningsstöd stöd{this, &plattform_, &form_};
-  for (const auto& kp : form_.kontroller()) {
-    Kontroll& k = *kp;
-    const KontrollDekl& d = k.dekl();
-    auto b = bind(k, behållare(k), stöd);
-    if (!b) continue;
-    QWidget* w = b->widget();
-    w->setObjectName(qs(d.fulltNamn()));
-    if (d.slag != Slag::Linje) w->setGeometry(px(d.x), px(d.y), px(d.b), px(d.h));
-    if (!d.tips.empty()) w->setToolTip(qs(d.tips));
-    if (!d.teckensnitt.namn.empty()) {
-      // The twin by name: asked for a Windows font it does not have, Qt
-      // would have fontconfig sort every installed font to find the same.
-      QFont f(tillgängligFamilj(d.teckensnitt.namn));
-      f.setPointSizeF(d.teckensnitt.storlek);
-      f.setBold(d.teckensnitt.fet);
-      w->setFont(f);
-    }
-    bindningar_.emplace(&k, std::move(b));
-  }
+bool Fönster::påDoldSida(const Kontroll& k) const {
+  for (const Kontroll* c = &k; c; c = form_.hitta(c->dekl().behållare))
+    if (c->dekl().flik >= 0)
+      if (auto* f = form_.hitta(c->dekl().behållare); f && f->slag() == Slag::Flikar && f->värde() != c->dekl().flik)
+        return true;
+  return false;
+}
 
+void Fönster::bygg() {
+  // The pages behind the one in front are not drawn in the first paint;
+  // their widgets wait until the window stands on the screen.
+  for (const auto& kp : form_.kontroller())
+    if (påDoldSida(*kp))
+      dolda_.push_back(kp.get());
+    else
+      byggKontroll(*kp);
+  länkaTabbordning();
+}
+
+void Fönster::byggKontroll(Kontroll& k) {
+  const KontrollDekl& d = k.dekl();
+  auto b = bind(k, behållare(k), Bindningsstöd{this, &plattform_, &form_});
+  if (!b) return;
+  QWidget* w = b->widget();
+  w->setObjectName(qs(d.fulltNamn()));
+  if (d.slag != Slag::Linje) w->setGeometry(px(d.x), px(d.y), px(d.b), px(d.h));
+  if (!d.tips.empty()) w->setToolTip(qs(d.tips));
+  if (!d.teckensnitt.namn.empty()) {
+    // The twin by name: asked for a Windows font it does not have, Qt
+    // would have fontconfig sort every installed font to find the same.
+    QFont f(tillgängligFamilj(d.teckensnitt.namn));
+    f.setPointSizeF(d.teckensnitt.storlek);
+    f.setBold(d.teckensnitt.fet);
+    w->setFont(f);
+  }
+  bindningar_.emplace(&k, std::move(b));
+}
+
+void Fönster::byggDolda() {
+  if (dolda_.empty()) return;
+  const auto dolda = std::exchange(dolda_, {});
+  for (Kontroll* k : dolda) byggKontroll(*k);
+  // Their places in the focus order and their names, as if built with the rest.
+  länkaTabbordning();
+  namnGeFörSkärmläsare(form_, [&](const Kontroll& k) {
+    return std::find(dolda.begin(), dolda.end(), &k) != dolda.end() ? widget(k) : nullptr;
+  });
+  for (Kontroll* k : dolda) visa(*k);
+}
+
+void Fönster::länkaTabbordning() {
   // The declared order in which the controls take the focus.
   const auto& ordning = form_.dekl().tabbordning;
   for (std::size_t n = 1; n < ordning.size(); ++n) {
@@ -122,6 +152,7 @@ bool Fönster::pålagdSynlig(const Kontroll& k) const {
 }
 
 void Fönster::visaSidornasKontroller(Kontroll& flikar) {
+  if (std::any_of(dolda_.begin(), dolda_.end(), [this](const Kontroll* k) { return !påDoldSida(*k); })) byggDolda();
   for (const auto& kp : form_.kontroller())
     if (kp->dekl().behållare == flikar.namn() && kp->dekl().flik >= 0)
       if (auto* w = widget(*kp)) {
@@ -160,12 +191,15 @@ void Fönster::visaAllt() {
       t->deselect();
       t->end(false);
     }
-    if (auto* k = form_.fokus())
+    if (auto* k = form_.fokus()) {
+      if (!widget(*k)) byggDolda();
       if (auto* w = widget(*k)) w->setFocus();
+    }
   }
 }
 
 void Fönster::sättFokus(Kontroll& k) {
+  if (!widget(k)) byggDolda();
   auto* w = widget(k);
   if (!w) return;
   w->setFocus();
@@ -198,6 +232,12 @@ bool Fönster::event(QEvent* e) {
   // which the core already counts as active, so nothing runs twice.
   if (e->type() == QEvent::WindowActivate && !plattform_.slut() && form_.synlig())
     plattform_.kör([this] { form_.program().aktivera(form_); });
+  // Once the first paint is on its way to the screen, the hidden pages are
+  // built before the event loop waits for the user.
+  if (e->type() == QEvent::Paint && !målad_) {
+    målad_ = true;
+    if (!dolda_.empty()) QTimer::singleShot(0, this, [this] { byggDolda(); });
+  }
   return QMainWindow::event(e);
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace lönvimra {
 
@@ -21,7 +22,10 @@ class Fönster : public QMainWindow {
   ~Fönster() override;
 
   Formulär& formulär() const { return form_; }
-  // The widget of a control (a menu item has none), or nullptr.
+  // The widget of a control, or nullptr: a menu item has none, and a
+  // control on a page behind the one in front has none until the window
+  // has been painted or the page first shows. What the core changes on it
+  // meanwhile shows when it is built.
   QWidget* widget(const Kontroll& k) const;
 
   // Shows the control's state as the core holds it, without raising any of
@@ -44,6 +48,11 @@ class Fönster : public QMainWindow {
 
  private:
   void bygg();
+  void byggKontroll(Kontroll& k);
+  // The widgets put off by bygg(), built from the core's state as it is now.
+  void byggDolda();
+  void länkaTabbordning();
+  bool påDoldSida(const Kontroll& k) const;
   void byggMenyer();
   QWidget* behållare(const Kontroll& k) const;
   bool pålagdSynlig(const Kontroll& k) const;
@@ -53,6 +62,8 @@ class Fönster : public QMainWindow {
   QWidget* yta_ = nullptr;
   std::unordered_map<const Kontroll*, std::unique_ptr<Bindning>> bindningar_;
   std::unordered_map<const Kontroll*, QObject*> menyer_;  // QMenu or QAction
+  std::vector<Kontroll*> dolda_;                          // not built yet, in declared order
+  bool målad_ = false;
   bool nyLaddad_ = true;
 };
 

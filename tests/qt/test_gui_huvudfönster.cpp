@@ -203,4 +203,28 @@ TEST_F(Huvudfönster, LabelsEqualLonvimraCalc) {
   }
 }
 
+// The pages behind the one in front are built after the first paint, or
+// when first reached; either way showing what the core holds by then.
+TEST_F(Huvudfönster, PagesBuiltLateShowTheCoresState) {
+  const std::pair<const char*, std::function<void()>> fall[] = {
+      {"after the first paint", [] { QApplication::processEvents(QEventLoop::AllEvents, 100); }},
+      {"the core's tab switch", [this] { plattform->kör([this] { program->frmLön4.SSTab1->sättVärde(1); }); }},
+      {"menu Inställningar, Övertid", [this] { meny(program->frmLön4, "mnuÖvertid"); }}};
+  for (const auto& [namn, väg] : fall) {
+    SCOPED_TRACE(namn);
+    program.reset(), plattform.reset(), starta();
+    auto& form = program->frmLön4;
+    ASSERT_EQ(fönster(form)->widget(form.k("txtVardProdPeng")), nullptr) << "built before the first paint";
+    väg();
+    for (const auto& k : form.kontroller()) {
+      if (k->dekl().behållare != "SSTab1") continue;
+      auto* w = fönster(form)->widget(*k);
+      ASSERT_NE(w, nullptr) << k->namn();
+      EXPECT_EQ(w->isVisibleTo(fönster(form)), k->synlig() && k->dekl().flik == form.SSTab1->värde()) << k->namn();
+      if (w->property("text").isValid()) EXPECT_EQ(w->property("text").toString().toStdString(), k->text());
+    }
+  }
+  EXPECT_EQ(QApplication::focusWidget(), w<QLineEdit>(program->frmLön4, "txtÄndraÖvMån"));
+}
+
 }  // namespace lönvimra::guitest
