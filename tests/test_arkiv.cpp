@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <regex>
+#include <sstream>
 
 #include "arkiv/Årscsv.h"
 #include "arkivmiljö.h"
@@ -481,12 +483,22 @@ TEST_F(ArkivTest, EttArkivFrånFörstaVersionenVisasSomFörutOchFörsÖverEnGån
       {"--open-month", "2026-03", "2026-03.txt"},
       {"--open-month", "2026-05", "2026-05.txt"},
   };
+  // The months are kept without the captions and the lists' entries, which
+  // come from the program and the settings, not from the archive.
+  const std::regex utanför(R"(^(Label|Line)\d*=|^cbo\w+\(\d+\)=)");
+  auto månadensRader = [&](const std::string& ut) {
+    std::istringstream in(ut);
+    std::string rader;
+    for (std::string rad; std::getline(in, rad);)
+      if (!std::regex_search(rad, utanför)) rader += rad + '\n';
+    return rader;
+  };
   std::vector<std::uint8_t> förd;
   for (const auto& f : fall) {
     const auto k = kalk({"--dir", mapp.string(), f.val, f.värde});
     EXPECT_EQ(k.status, 0) << f.värde << k.fel;
     const auto väntat = läsFil(data / f.förväntat);
-    EXPECT_EQ(k.ut, std::string(väntat.begin(), väntat.end())) << f.värde;
+    EXPECT_EQ(månadensRader(k.ut), std::string(väntat.begin(), väntat.end())) << f.värde;
     if (förd.empty()) {
       sqlite3* db = nullptr;
       ASSERT_EQ(sqlite3_open_v2(arkivfil().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);

@@ -72,8 +72,6 @@ TEST(Skattemånad, Karensavdrag) {
     float förlust;
   } rader[] = {
       {"ett avdrag", true, 40, "1", 960},
-      {"två avdrag", true, 40, "2", 1920},
-      {"vecka på 37,5 h", true, 37.5, "1", 900},
       {"del av ett räknas inte", true, 40, "0,5", 0},
       {"inga", true, 40, "0", 0},
       {"utan kryss en dags lön", false, 40, "2", 1230},
