@@ -134,17 +134,17 @@ void FrmSkatt::cmdImportera_Click() {
     return;
   }
   auto& skatteår = p.arkiv.skatteår();
-  try {
+  bool importerat = false;
+  p.arkiv.iArkivet([&] {
     const auto kvar = skatteår.år();
     if (std::find(kvar.begin(), kvar.end(), *år) != kvar.end() &&
         !p.arkiv.dialog().fråga("Skatt",
                                 "Skattetabellerna för " + std::to_string(*år) + " finns redan. Vill du ersätta dem?"))
       return;
     skatteår.ersätt(*tabeller);
-  } catch (const Arkivfel& fel) {
-    p.meddelande(Ikon::Kritisk, "Månadsarkivet", fel.what());
-    return;
-  }
+    importerat = true;
+  });
+  if (!importerat) return;
   visaÅren();
   p.meddelande(Ikon::Information, "Skatt", "Skattetabellerna för " + std::to_string(*år) + " är importerade.");
   p.frmLön4.visaRäkneval();
@@ -155,7 +155,8 @@ void FrmSkatt::cmdTaBort_Click() {
   auto& p = program();
   const std::string text = txtÅr->text();
   auto& skatteår = p.arkiv.skatteår();
-  try {
+  bool borttaget = false;
+  p.arkiv.iArkivet([&] {
     const auto år = skatteår.år();
     if (std::find(år.begin(), år.end(), std::atoi(text.c_str())) == år.end()) {
       p.meddelande(Ikon::Utrop, "Skatt", "Inga importerade skattetabeller för " + text + ".");
@@ -165,10 +166,9 @@ void FrmSkatt::cmdTaBort_Click() {
     // year window does before it removes a month.
     if (!p.arkiv.dialog().fråga("Skatt", "Vill du ta bort de importerade skattetabellerna för " + text + "?")) return;
     skatteår.taBort(std::atoi(text.c_str()));
-  } catch (const Arkivfel& fel) {
-    p.meddelande(Ikon::Kritisk, "Månadsarkivet", fel.what());
-    return;
-  }
+    borttaget = true;
+  });
+  if (!borttaget) return;
   visaÅren();
   p.frmLön4.visaRäkneval();
 }

@@ -67,6 +67,8 @@ bool ModulArkiv::medArkiv(F&& steg) {
   return false;
 }
 
+bool ModulArkiv::iArkivet(const std::function<void()>& steg) { return medArkiv(steg); }
+
 Sparadmånad ModulArkiv::nuvarande(Månad m) const {
   Sparadmånad s;
   s.månad = m;

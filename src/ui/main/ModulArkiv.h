@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -85,6 +86,10 @@ class ModulArkiv {
   // The month on screen: the one saved or opened last, else this month. Its
   // year picks the tax tables, and it names the month's PDF and year window.
   Månad visadMånad() const { return senaste.value_or(dennaMånad()); }
+
+  // Runs `steg`; an archive that fails is reported in the archive's own
+  // message box. False when it failed.
+  bool iArkivet(const std::function<void()>& steg);
 
  private:
   template <class F>
