@@ -107,6 +107,11 @@ class Testdialog : public Arkivdialog {
     if (avbrytMånad) return std::nullopt;
     return månadSvar.value_or(förval);
   }
+  std::vector<int> föreslagnaÅr;  // by each question for a year, answered so
+  std::optional<int> frågaÅr(const std::string&, const std::string&, int förval) override {
+    föreslagnaÅr.push_back(förval);
+    return förval;
+  }
   bool fråga(const std::string&, const std::string& text) override {
     frågor.push_back(text);
     return jaSvar;

@@ -20,6 +20,13 @@ class Arkivdialog {
     (void)titel;
     return förval;
   }
+  // A year, starting from `förval`, asked with a text that says what it is
+  // for; nullopt when the worker cancels.
+  virtual std::optional<int> frågaÅr(const std::string& titel, const std::string& text, int förval) {
+    (void)titel;
+    (void)text;
+    return förval;
+  }
   // A question answered yes (true) or no.
   virtual bool fråga(const std::string& titel, const std::string& text) {
     (void)titel;

@@ -365,7 +365,8 @@ class Anslutning {
     bevakaÖppningar();
     bevakning_.emplace(väg_);
     öppna(väg_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (skriva ? SQLITE_OPEN_CREATE : 0));
-    if (skriva && !mål.finns) geMappensÄgare();
+    skapad_ = skriva && !mål.finns;
+    if (skapad_) geMappensÄgare();
     if (skriva) return;
     // A read sees the version and the schema, and then the months, as one
     // state of the file, however another copy saves meanwhile.
@@ -422,9 +423,17 @@ class Anslutning {
       kör("COMMIT");
     } catch (...) {
       sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      // An archive this use made and could not fill holds nothing: no empty
+      // file is left behind to be taken for the worker's archive.
+      struct stat st;
+      if (skapad_ && ::lstat(väg_.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) {
+        db_.reset();
+        ::unlink(väg_.c_str());
+      }
       throw;
     }
     tomt_ = false;
+    skapad_ = false;
   }
 
   void kör(const std::string& sql) {
@@ -683,6 +692,13 @@ class Anslutning {
                    " är inte ett månadsarkiv från Lön Vimra och kan inte användas. Filen har lämnats orörd.");
   }
 
+  // The limit on the work of one use, met by a sound file: more data than
+  // the program can check in time, not damage.
+  [[noreturn]] void förStort() const {
+    throw Arkivfel("Månadsarkivet " + fil_.string() +
+                   " är för stort för att läsas eller sparas i inom programmets gränser. Filen har lämnats orörd.");
+  }
+
   [[noreturn]] void skadad() const {
     throw Arkivfel("Månadsarkivet " + fil_.string() + " är skadat och kan inte användas. Filen har lämnats orörd.");
   }
@@ -702,8 +718,10 @@ class Anslutning {
       // or schema is beyond what SQLite can read.
       case SQLITE_ERROR:
       case SQLITE_CORRUPT:
-      case SQLITE_NOTADB:
-      case SQLITE_INTERRUPT: skadad();
+      case SQLITE_NOTADB: skadad();
+      case SQLITE_INTERRUPT:
+        if (steg_ > Steggräns) förStort();
+        skadad();
       // A header that forbids writing, in a file and folder that allow it.
       case SQLITE_READONLY:
         if (rc == SQLITE_READONLY && ::access(väg_.c_str(), W_OK) == 0 &&
@@ -755,6 +773,7 @@ class Anslutning {
   bool tomt_ = true;
   int version_ = 0;
   bool oföränderlig_ = false;
+  bool skapad_ = false;  // made by this use, and not yet committed to
   bool minne_ = false;  // a copy in memory, brought to this version
   const Månadsarkiv* arkiv_ = nullptr;
   Månad månad_;
@@ -824,18 +843,36 @@ Sparadmånad läsRad(const Anslutning::Sats& s) {
 // imported from, so that a year read back passes the very checks of an
 // import: a value that does not fit its field makes a line of the wrong
 // length, which they refuse. The columns: slag, tabell, fran, till, k1-k6.
-std::string skattepost(const Anslutning::Sats& s) {
-  std::string rad = "30" + s.text(0);
-  for (int k = 1; k <= 3 + AntalSkattekolumner; ++k) {
-    const int bredd = k == 1 ? 2 : k <= 3 ? 7 : 5;
-    char fält[32];
-    if (const auto v = s.stortHeltal(k))
-      std::snprintf(fält, sizeof fält, "%*lld", bredd, static_cast<long long>(*v));
-    else
-      std::snprintf(fält, sizeof fält, "%*s", bredd, "");
-    rad += fält;
+// A band's figure as kept: NULL only where a file leaves it empty, and
+// within the range a file can state.
+std::optional<std::int32_t> bandtal(const Anslutning::Sats& s, int k) {
+  const auto v = s.stortHeltal(k);
+  if (!v || *v < 0 || *v > 999'999'999) return std::nullopt;
+  return static_cast<std::int32_t>(*v);
+}
+
+std::optional<Skatteband> skatteband(const Anslutning::Sats& s) {
+  Skatteband b;
+  const std::string slag = s.text(0);
+  if (slag != "B" && slag != "%") return std::nullopt;
+  b.rad.procent = slag == "%";
+  const auto tabell = bandtal(s, 1), från = bandtal(s, 2);
+  if (!tabell || !från) return std::nullopt;
+  b.tabell = *tabell;
+  b.rad.från = *från;
+  if (s.stortHeltal(3)) {
+    const auto till = bandtal(s, 3);
+    if (!till) return std::nullopt;
+    b.rad.till = *till;
+  } else {
+    b.rad.till = Skatterad::Öppen;
   }
-  return rad + '\n';
+  for (int k = 0; k < AntalSkattekolumner; ++k) {
+    const auto v = bandtal(s, 4 + k);
+    if (!v) return std::nullopt;
+    b.rad.kolumn[static_cast<std::size_t>(k)] = *v;
+  }
+  return b;
 }
 
 void taBortSkatteåret(Anslutning& a, int år) {
@@ -979,14 +1016,20 @@ std::optional<Skattetabeller> Månadsarkiv::läsSkatteår(int år) const {
   n.bind(1, år);
   if (!n.steg()) return std::nullopt;
   const auto rader = n.stortHeltal(0);
-  std::string fil;
+  std::vector<Skatteband> band;
   Anslutning::Sats s(a,
                      "SELECT slag, tabell, fran, till, k1, k2, k3, k4, k5, k6 FROM skatterad WHERE ar = ? "
                      "ORDER BY tabell, fran");
   s.bind(1, år);
-  while (s.steg()) fil += skattepost(s);
+  while (s.steg()) {
+    auto b = skatteband(s);
+    if (!b) return std::nullopt;
+    band.push_back(*b);
+  }
+  // The bands as numbers, through the checks an import makes of them, so
+  // that what an import took, in any of its forms, comes back.
   try {
-    Skattetabeller t = läsSkattetabeller(fil, år);
+    Skattetabeller t = skattetabellerAvBand(år, band);
     if (rader && static_cast<sqlite3_int64>(t.antalRader()) == *rader) return t;
   } catch (const Skattetabellfel&) {
     // What no import would take is no year's tables.

@@ -1,9 +1,16 @@
 #include "arkiv/Skatteår.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include "common/postfil.h"
 
 namespace lönvimra {
 
@@ -69,6 +76,77 @@ void Skatteår::flyttaFiler() {
   }
 }
 
+std::string Skatteår::läsFil(const std::filesystem::path& fil) {
+  // Some forty times the largest form of a real year (the open data's JSON).
+  constexpr off_t Högst = 16 << 20;
+  auto vägra = [](int fel) -> std::string {
+    switch (fel) {
+      case ENOENT: return "filen finns inte";
+      case EACCES: return "du har inte behörighet att läsa filen";
+      case EISDIR: return "det är en mapp, inte en fil";
+      default: return systemtext(fel);
+    }
+  };
+  // Opened without waiting, so that a FIFO cannot hold the program up.
+  const int fd = ::open(fil.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) throw Skattetabellfel(0, vägra(errno), "");
+  struct Stäng {
+    int fd;
+    ~Stäng() { ::close(fd); }
+  } stäng{fd};
+  struct stat st;
+  if (::fstat(fd, &st) != 0) throw Skattetabellfel(0, vägra(errno), "");
+  if (S_ISDIR(st.st_mode)) throw Skattetabellfel(0, vägra(EISDIR), "");
+  if (!S_ISREG(st.st_mode)) throw Skattetabellfel(0, "det är ingen vanlig fil", "");
+  if (st.st_size > Högst)
+    throw Skattetabellfel(0, "filen är större än 16 MB, långt större än ett års skattetabeller", "");
+  std::string innehåll;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Skattetabellfel(0, vägra(errno), "");
+    if (n == 0) break;
+    innehåll.append(buf, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the same limit.
+    if (innehåll.size() > static_cast<std::size_t>(Högst))
+      throw Skattetabellfel(0, "filen är större än 16 MB, långt större än ett års skattetabeller", "");
+  }
+  return innehåll;
+}
+
+std::optional<int> Skatteår::åretINamnet(const std::filesystem::path& fil) {
+  // The last four digits standing alone in the name: "tabeller-2027.csv",
+  // not a part of "12027".
+  const std::string namn = fil.filename().string();
+  std::optional<int> år;
+  auto siffra = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 0; i + 4 <= namn.size(); ++i) {
+    if ((i > 0 && siffra(namn[i - 1])) || (i + 4 < namn.size() && siffra(namn[i + 4]))) continue;
+    if (std::all_of(namn.begin() + static_cast<std::ptrdiff_t>(i), namn.begin() + static_cast<std::ptrdiff_t>(i + 4),
+                    siffra) &&
+        namn[i] != '0')
+      år = std::stoi(namn.substr(i, 4));
+  }
+  return år;
+}
+
+Skattetabeller Skatteår::läsImport(std::string_view innehåll, int år) {
+  Skattetabeller t = läsSkattetabeller(innehåll, år);
+  if (år == 2026) {
+    std::vector<int> saknas;
+    for (int tabell : standardtabeller2026().tabeller())
+      if (!t.harTabell(tabell)) saknas.push_back(tabell);
+    if (!saknas.empty())
+      throw Skattetabellfel(0,
+                            "filen saknar " + tabellnamn(saknas) +
+                                ", som finns inbyggda för 2026. Importera hela årets fil, så att ingen tabell går "
+                                "förlorad",
+                            "");
+  }
+  return t;
+}
+
 std::vector<int> Skatteår::år() {
   flyttaFiler();
   std::vector<int> år = arkiv_.skatteår();
@@ -84,7 +162,10 @@ const Skattetabeller* Skatteår::tabeller(int år, std::string* varför) {
   if (it == lästa_.end()) {
     std::unique_ptr<const Skattetabeller> lästa;
     try {
-      if (auto t = arkiv_.läsSkatteår(år)) lästa = std::make_unique<const Skattetabeller>(std::move(*t));
+      // A year built in keeps every table it has, whatever was imported.
+      if (auto t = arkiv_.läsSkatteår(år))
+        lästa = std::make_unique<const Skattetabeller>(år == 2026 ? kompletterade(std::move(*t), standardtabeller2026())
+                                                                 : std::move(*t));
     } catch (const Arkivfel& fel) {
       varför_[år] = fel.what();
     }

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arkiv/Månadsarkiv.h"
@@ -37,6 +39,19 @@ class Skatteår {
   // The file the program's earlier versions kept an imported year in, in
   // the settings folder.
   static std::filesystem::path filnamn(int år);
+
+  // The import of a year's file, the same in every front-end. The file is
+  // read whole, when it is a regular file within a size no year comes near;
+  // a FIFO, a device or a folder is refused at once. Throws Skattetabellfel
+  // (line 0) saying why.
+  static std::string läsFil(const std::filesystem::path& fil);
+  // The year a file's name gives ("…-2027.txt"), as the year to suggest
+  // when the file itself states none.
+  static std::optional<int> åretINamnet(const std::filesystem::path& fil);
+  // The file's tables for the year, with every check an import makes; for
+  // a year built in, also every table built in, so that no table of it is
+  // lost by an import. Throws Skattetabellfel.
+  static Skattetabeller läsImport(std::string_view innehåll, int år);
 
  private:
   void flyttaFiler();

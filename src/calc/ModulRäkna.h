@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "calc/Månadsberäkning.h"
 
@@ -28,8 +29,9 @@ class ModulRäkna {
   void läs(const Programtillstånd& t);
   void skriv(Programtillstånd& t) const;
 
-  // The years whose missing tables the worker has been told of, once each.
-  std::set<int> meddeladeSkatteår;
+  // The years, and the tables of a year, the worker has been told are
+  // missing, once each (the table 0 for the whole year).
+  std::set<std::pair<int, int>> meddeladeSkatteår;
 
   // What the main window shows: empty until the first run, and left as it
   // was by a run that found no hour factor.

@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t AntalTabeller = SistaSkattetabell - FörstaSkattetabell + 1;
 constexpr std::size_t Postlängd = 49;
 constexpr std::size_t VisadRadlängd = 80;
+// Far more than a year holds (some 8 000 rows).
+constexpr std::size_t HögstaAntalRader = 50'000;  // as the refusal says
 
 // --- Text ---
 
@@ -439,6 +441,19 @@ std::int32_t heltal(const Rå& rå, int f) {
   return static_cast<std::int32_t>(värde);
 }
 
+// What is wrong with a band's figures on their own, read from a file or
+// kept in the archive.
+std::optional<std::string> radensFel(const Skatterad& r) {
+  if (r.till < r.från) return "Inkomst t.o.m. är lägre än Inkomst fr.o.m.";
+  for (int k = 0; k < AntalSkattekolumner; ++k) {
+    if (r.procent && r.kolumn[k] > 100) return "Kolumn " + tal(k + 1) + " är " + tal(r.kolumn[k]) + " procent, över 100";
+    // No tax is more than the income it is taken from.
+    if (!r.procent && r.kolumn[k] > r.från)
+      return "Kolumn " + tal(k + 1) + " är " + tal(r.kolumn[k]) + " kr, mer än inkomsten " + tal(r.från) + " kr";
+  }
+  return std::nullopt;
+}
+
 Post tolka(const Rå& rå, int år, bool årIFilen) {
   Post p;
   p.rad = rå.rad;
@@ -462,15 +477,8 @@ Post tolka(const Rå& rå, int år, bool årIFilen) {
     fel(rå, "tabell " + tal(p.tabell) + " finns inte (29–42)");
   p.r.från = heltal(rå, Från);
   p.r.till = rå.fält[Till].empty() ? Skatterad::Öppen : heltal(rå, Till);
-  if (p.r.till < p.r.från) fel(rå, "Inkomst t.o.m. är lägre än Inkomst fr.o.m.");
-  for (int k = 0; k < AntalSkattekolumner; ++k) {
-    p.r.kolumn[k] = heltal(rå, Kolumn1 + k);
-    if (p.r.procent && p.r.kolumn[k] > 100)
-      fel(rå, "Kolumn " + tal(k + 1) + " är " + tal(p.r.kolumn[k]) + " procent, över 100");
-    // No tax is more than the income it is taken from.
-    if (!p.r.procent && p.r.kolumn[k] > p.r.från)
-      fel(rå, "Kolumn " + tal(k + 1) + " är " + tal(p.r.kolumn[k]) + " kr, mer än inkomsten " + tal(p.r.från) + " kr");
-  }
+  for (int k = 0; k < AntalSkattekolumner; ++k) p.r.kolumn[k] = heltal(rå, Kolumn1 + k);
+  if (auto orsak = radensFel(p.r)) fel(rå, *orsak);
   // A seventh column the open data carry: empty or a number, unused.
   if (!rå.fält[Kolumn7].empty()) heltal(rå, Kolumn7);
   return p;
@@ -525,10 +533,33 @@ void kollaTabell(int tabell, std::vector<const Post*>& rader, Första& första) 
   if (!rader.back()->r.öppen()) första.fel(*rader.back(), namn + " slutar inte med en öppen rad");
 }
 
+// The records' tables, each checked for its make-up, as a year holds them.
+std::array<std::vector<Skatterad>, AntalTabeller> tabellerAv(const std::vector<Post>& poster) {
+  // No file that long is a year's tables, and the archive could not check
+  // it within the limits it keeps its work to.
+  if (poster.size() > HögstaAntalRader)
+    throw Skattetabellfel(poster[HögstaAntalRader].rad,
+                          "filen har fler än 50 000 rader, långt fler än ett års tabeller",
+                          std::string(poster[HögstaAntalRader].text));
+  std::array<std::vector<const Post*>, AntalTabeller> pertabell;
+  for (const Post& p : poster) pertabell[static_cast<std::size_t>(p.tabell - FörstaSkattetabell)].push_back(&p);
+  Första första;
+  for (std::size_t t = 0; t < AntalTabeller; ++t)
+    if (!pertabell[t].empty()) kollaTabell(FörstaSkattetabell + static_cast<int>(t), pertabell[t], första);
+  första.kasta();
+
+  std::array<std::vector<Skatterad>, AntalTabeller> ut;
+  for (std::size_t t = 0; t < AntalTabeller; ++t) {
+    ut[t].reserve(pertabell[t].size());
+    for (const Post* p : pertabell[t]) ut[t].push_back(p->r);
+  }
+  return ut;
+}
+
 }  // namespace
 
 Skattetabellfel::Skattetabellfel(int rad, const std::string& orsak, const std::string& radtext)
-    : std::runtime_error("rad " + tal(rad) + ": " + visbar(orsak) +
+    : std::runtime_error((rad > 0 ? "rad " + tal(rad) + ": " : std::string()) + visbar(orsak) +
                          (radtext.empty() ? "" : ": \"" + visbar(radtext, VisadRadlängd) + "\"")),
       rad_(rad),
       orsak_(visbar(orsak)),
@@ -584,20 +615,53 @@ Skattetabeller läsSkattetabeller(std::string_view innehåll, int år) {
   std::vector<Post> poster;
   for (const Rå& rå : läsRå(text)) poster.push_back(tolka(rå, år, årIFilen));
   if (poster.empty()) throw Skattetabellfel(1, "filen innehåller inga skattetabeller", "");
-
-  std::array<std::vector<const Post*>, AntalTabeller> pertabell;
-  for (const Post& p : poster) pertabell[static_cast<std::size_t>(p.tabell - FörstaSkattetabell)].push_back(&p);
-  Första första;
-  for (std::size_t t = 0; t < AntalTabeller; ++t)
-    if (!pertabell[t].empty()) kollaTabell(FörstaSkattetabell + static_cast<int>(t), pertabell[t], första);
-  första.kasta();
-
   Skattetabeller ut;
   ut.år_ = år;
-  for (std::size_t t = 0; t < AntalTabeller; ++t) {
-    ut.tabeller_[t].reserve(pertabell[t].size());
-    for (const Post* p : pertabell[t]) ut.tabeller_[t].push_back(p->r);
+  ut.tabeller_ = tabellerAv(poster);
+  return ut;
+}
+
+Skattetabeller skattetabellerAvBand(int år, std::span<const Skatteband> band) {
+  std::vector<Post> poster;
+  poster.reserve(band.size());
+  for (const Skatteband& b : band) {
+    Post p;
+    p.rad = static_cast<int>(poster.size()) + 1;
+    p.tabell = b.tabell;
+    p.r = b.rad;
+    const bool utanför = std::any_of(p.r.kolumn.begin(), p.r.kolumn.end(), [](std::int32_t v) { return v < 0; }) ||
+                         p.r.från < 0 || p.r.till < 0 || p.tabell < FörstaSkattetabell ||
+                         p.tabell > SistaSkattetabell;
+    if (utanför) throw Skattetabellfel(p.rad, "ett värde utanför det en fil kan ange", "");
+    if (auto orsak = radensFel(p.r)) throw Skattetabellfel(p.rad, *orsak, "");
+    poster.push_back(p);
   }
+  if (poster.empty()) throw Skattetabellfel(1, "året har inga skattetabeller", "");
+  Skattetabeller ut;
+  ut.år_ = år;
+  ut.tabeller_ = tabellerAv(poster);
+  return ut;
+}
+
+
+Skattetabeller kompletterade(Skattetabeller egna, const Skattetabeller& grund) {
+  for (std::size_t t = 0; t < AntalTabeller; ++t)
+    if (egna.tabeller_[t].empty()) egna.tabeller_[t] = grund.tabeller_[t];
+  return egna;
+}
+
+std::string tabellnamn(const std::vector<int>& tabeller) {
+  std::vector<std::string> delar;
+  for (std::size_t i = 0; i < tabeller.size();) {
+    std::size_t j = i;
+    while (j + 1 < tabeller.size() && tabeller[j + 1] == tabeller[j] + 1) ++j;
+    delar.push_back(j == i ? tal(tabeller[i]) : tal(tabeller[i]) + "–" + tal(tabeller[j]));
+    i = j + 1;
+  }
+  if (delar.empty()) return {};
+  std::string ut = tabeller.size() == 1 ? "tabell " : "tabellerna ";
+  for (std::size_t i = 0; i < delar.size(); ++i)
+    ut += (i == 0 ? "" : i + 1 == delar.size() ? " och " : ", ") + delar[i];
   return ut;
 }
 

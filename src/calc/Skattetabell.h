@@ -36,6 +36,12 @@ struct Skatterad {
   friend bool operator==(const Skatterad&, const Skatterad&) = default;
 };
 
+// One band as the month archive keeps it, with its table.
+struct Skatteband {
+  int tabell = 0;
+  Skatterad rad;
+};
+
 // A whole year of tables, each complete: krona rows from 1 kr, then percent
 // rows up to the open last row, no gaps, no overlaps. Apart from the empty
 // value (no year, no tables) only läsSkattetabeller makes one, so a table it
@@ -53,13 +59,16 @@ class Skattetabeller {
 
  private:
   friend Skattetabeller läsSkattetabeller(std::string_view, int);
+  friend Skattetabeller skattetabellerAvBand(int, std::span<const Skatteband>);
+  friend Skattetabeller kompletterade(Skattetabeller, const Skattetabeller&);
   int år_ = 0;
   std::array<std::vector<Skatterad>, SistaSkattetabell - FörstaSkattetabell + 1> tabeller_;
 };
 
 // A refused import: the first bad line of the file (counted from 1 as an
 // editor counts them), why, and the line itself as a single line of text.
-// what() is the message to show: `rad 12: <orsak>: "<rad>"`.
+// what() is the message to show: `rad 12: <orsak>: "<rad>"`, or the reason
+// alone for a fault of the whole file (line 0).
 class Skattetabellfel : public std::runtime_error {
  public:
   Skattetabellfel(int rad, const std::string& orsak, const std::string& radtext);
@@ -90,6 +99,17 @@ std::optional<int> skattetabellensÅr(std::string_view innehåll);
 // naming the first bad line, and a CSV or JSON file stating another year is
 // refused too.
 Skattetabeller läsSkattetabeller(std::string_view innehåll, int år);
+
+// A year from its bands in any order, held to every check an import makes
+// of a file's figures and of the tables' make-up. Throws Skattetabellfel
+// naming the band by its place, counted from 1.
+Skattetabeller skattetabellerAvBand(int år, std::span<const Skatteband> band);
+
+// The year's own tables, and those of `grund` for the tables it lacks.
+Skattetabeller kompletterade(Skattetabeller egna, const Skattetabeller& grund);
+
+// Tables as a message names them: "tabell 34", "tabellerna 29–32 och 34–42".
+std::string tabellnamn(const std::vector<int>& tabeller);
 
 // The tax on a month's taxable income, by the table and column (1–6):
 // the income is cut to whole kronor; nothing on 0 kr or less; in a krona row

@@ -117,15 +117,16 @@ int Arkivval::föreÅtgärder(Program& p) {
   });
 }
 
-int Arkivval::efterÅtgärder(Program& p, std::FILE* ut, bool skriva) const {
+int Arkivval::efterÅtgärder(Program& p, std::FILE* ut, bool skriva, const std::function<void()>& föreSkrivning) const {
   return iArkivet([&] {
     if (skriva) {
       // A month without a calculation is refused before anything of the run
-      // is written, the comp hours taken out included.
+      // is written, the comp hours taken out and the tax choice included.
       if (sparas_) {
         if (std::string varför = p.arkiv.utanUträkning(); !varför.empty()) throw Vägran{std::move(varför)};
         if (std::string varför = p.arkiv.utanSkattetabell(*sparas_); !varför.empty()) throw Vägran{std::move(varför)};
       }
+      föreSkrivning();
       for (const auto& [m, timmar] : uttag_) p.arkiv.arkiv().sättKompUttag(m, timmar);
       if (sparas_) p.arkiv.sparaMånad(*sparas_);
     }

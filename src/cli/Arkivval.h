@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,8 +32,10 @@ class Arkivval {
   // Run after the actions: -1 to go on and print the main window, else the
   // exit status, the year's table printed or written. The archive is
   // written only when `skriva`: a run that has failed (a PDF asked for and
-  // not written) leaves it as it was.
-  int efterÅtgärder(Program& p, std::FILE* ut, bool skriva) const;
+  // not written) leaves it as it was. `föreSkrivning` runs once the checks
+  // have passed, before the archive is written; what it throws refuses the
+  // run as they do.
+  int efterÅtgärder(Program& p, std::FILE* ut, bool skriva, const std::function<void()>& föreSkrivning) const;
 
   static constexpr const char* Hjälp =
       "The month archive:\n"

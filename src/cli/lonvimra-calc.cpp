@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,19 +65,16 @@ std::optional<Skatteval> läsSkatteval(const std::string& text) {
 int importeraSkatt(const std::filesystem::path& mapp, const std::string& text) {
   const auto lika = text.find('=');
   const std::string år = text.substr(0, lika);
-  if (lika == std::string::npos || år.size() != 4 || år.find_first_not_of("0123456789") != std::string::npos ||
-      lika + 1 == text.size())
-    return användningsfel("--import-tax needs YEAR=FILE");
+  // A year as every other option takes one: 0000 is none.
+  const auto januari = lika == std::string::npos || år.size() != 4 ? std::nullopt : läsMånad(år + "-01");
+  if (!januari || lika + 1 == text.size()) return användningsfel("--import-tax needs YEAR=FILE");
   const std::filesystem::path fil = text.substr(lika + 1);
   try {
-    std::ifstream in(fil, std::ios::binary);
-    if (!in) throw std::runtime_error(systemtext(errno));
-    const std::string innehåll{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) throw std::runtime_error(systemtext(errno));
+    const std::string innehåll = Skatteår::läsFil(fil);
     // The archive lonvimra-calc saves months in, replaced without a question
     // as the option says.
     Månadsarkiv arkiv(mapp / Arkivfilnamn);
-    Skatteår(arkiv).ersätt(läsSkattetabeller(innehåll, std::stoi(år)));
+    Skatteår(arkiv).ersätt(Skatteår::läsImport(innehåll, januari->år));
   } catch (const std::exception& fel) {
     std::fprintf(stderr, "lonvimra-calc: %s: %s\n", synlig(fil.string()).c_str(), synlig(fel.what()).c_str());
     return 1;
@@ -177,20 +172,28 @@ int main(int argc, char** argv) {
   Program p(plattform, mapp);
   try {
     p.starta();
+    // The choice holds for the run at once, and is kept only by a run that
+    // is not refused, with the rest of what the run writes.
     if (skatteval && !p.avslutat()) {
       p.räkna.skatt = *skatteval;
-      p.räkna.skriv(p.tillstånd);
-      p.tillstånd.spara();
       if (p.fack.post.Timfaktor != 0) p.frmLön4.RäknaUtLön();
     }
+    auto behållSkatteval = [&] {
+      if (!skatteval) return;
+      p.räkna.skriv(p.tillstånd);
+      p.tillstånd.spara();
+    };
     if (!p.avslutat())
       if (int status = arkivval.föreÅtgärder(p)) return status;
     for (const auto& åtgärd : åtgärder) {
       if (p.avslutat()) break;
       utförÅtgärd(p, åtgärd);
     }
-    if (p.avslutat()) return pdfMisslyckades ? 1 : 0;
-    if (int status = arkivval.efterÅtgärder(p, stdout, !pdfMisslyckades); status >= 0)
+    if (p.avslutat()) {
+      if (!pdfMisslyckades) behållSkatteval();
+      return pdfMisslyckades ? 1 : 0;
+    }
+    if (int status = arkivval.efterÅtgärder(p, stdout, !pdfMisslyckades, behållSkatteval); status >= 0)
       return status != 0 ? status : pdfMisslyckades ? 1 : 0;
     if (allt) {
       for (auto* f : p.allaFormulär())

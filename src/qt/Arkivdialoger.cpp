@@ -65,6 +65,30 @@ std::optional<Månad> Arkivdialoger::frågaMånad(const std::string& titel, Mån
   return Månad{år->value(), månad->currentIndex() + 1};
 }
 
+std::optional<int> Arkivdialoger::frågaÅr(const std::string& titel, const std::string& text, int förval) {
+  QDialog d(plattform_.ägare());
+  d.setObjectName(QStringLiteral("frågaÅr"));
+  d.setWindowTitle(qs(titel));
+  d.setMinimumWidth(340);
+  auto* lager = new QVBoxLayout(&d);
+  auto* etikett = new QLabel(qs(text), &d);
+  etikett->setWordWrap(true);
+  lager->addWidget(etikett);
+  auto* år = new QSpinBox(&d);
+  år->setObjectName(QStringLiteral("år"));
+  år->setRange(1, 9999);
+  år->setValue(förval);
+  auto* rad = new QFormLayout;
+  rad->addRow(QStringLiteral("&År:"), år);
+  lager->addLayout(rad);
+  lager->addWidget(knappar(d, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+  // Selected, so that a year typed replaces the suggestion.
+  år->setFocus();
+  år->selectAll();
+  if (plattform_.visaModalt(d) != QDialog::Accepted) return std::nullopt;
+  return år->value();
+}
+
 bool Arkivdialoger::fråga(const std::string& titel, const std::string& text) {
   QDialog d(plattform_.ägare());
   d.setObjectName(QStringLiteral("fråga"));

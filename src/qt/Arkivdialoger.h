@@ -16,6 +16,7 @@ class Arkivdialoger : public Arkivdialog {
   Arkivdialoger(Qtplattform& plattform, Program& program) : plattform_(plattform), program_(program) {}
 
   std::optional<Månad> frågaMånad(const std::string& titel, Månad förval) override;
+  std::optional<int> frågaÅr(const std::string& titel, const std::string& text, int förval) override;
   bool fråga(const std::string& titel, const std::string& text) override;
   std::optional<Månad> väljMånad(const std::vector<Månad>& månader, Månad förval) override;
   void visaÅret(int år) override;

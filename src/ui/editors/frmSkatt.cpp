@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "calc/ModulRäkna.h"
+#include "arkiv/Skatteår.h"
 #include "calc/Skattetabell.h"
 #include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
@@ -104,42 +103,50 @@ void FrmSkatt::cmdSpara_Click() {
 void FrmSkatt::cmdStäng_Click() { laddaUr(); }
 
 // The file is read whole and checked before anything is kept; a refused
-// file changes nothing and the message names its first bad line. A year
-// imported before is replaced only when the worker says so.
+// file changes nothing and the message names its first bad line. A file that
+// does not state its year is asked for it, with its name in view; any year
+// the program holds, the built-in one too, is replaced only when the worker
+// says so.
 void FrmSkatt::cmdImportera_Click() {
   auto& p = program();
   const auto fil = p.plattform().väljFil("Importera Skatteverkets månadstabeller");
   if (!fil) return;
-  std::ifstream in(*fil, std::ios::binary);
-  const std::string innehåll{std::istreambuf_iterator<char>(in), {}};
-  if (!in.good() && !in.eof()) {
-    p.meddelande(Ikon::Kritisk, "Går ej att läsa", fil->string() + " går inte att läsa.");
+  const std::string namn = fil->filename().string();
+  std::string innehåll;
+  try {
+    innehåll = Skatteår::läsFil(*fil);
+  } catch (const Skattetabellfel& fel) {
+    p.meddelande(Ikon::Kritisk, "Går ej att läsa", fil->string() + " går inte att läsa: " + fel.what() + ".");
     return;
   }
   std::optional<int> år = skattetabellensÅr(innehåll);
   if (!år) {
     const std::string text = txtÅr->text();
-    if (text.size() == 4 && text.find_first_not_of("0123456789") == std::string::npos) år = std::stoi(text);
-  }
-  if (!år) {
-    p.meddelande(Ikon::Utrop, "Vilket år?",
-                 "Filen anger inte året. Skriv året för tabellerna i rutan och importera igen.");
-    return;
+    int förval = Skatteår::åretINamnet(*fil).value_or(månadensÅr(p));
+    if (!Skatteår::åretINamnet(*fil) && text.size() == 4 && text.find_first_not_of("0123456789") == std::string::npos &&
+        text[0] != '0')
+      förval = std::stoi(text);
+    år = p.arkiv.dialog().frågaÅr("Vilket år?", namn + " anger inte vilket år tabellerna gäller. Vilket år gäller de?",
+                                  förval);
+    if (!år) return;
+    txtÅr->sättText(std::to_string(*år));
   }
   std::optional<Skattetabeller> tabeller;
   try {
-    tabeller = läsSkattetabeller(innehåll, *år);
+    tabeller = Skatteår::läsImport(innehåll, *år);
   } catch (const Skattetabellfel& fel) {
-    p.meddelande(Ikon::Kritisk, "Filen importerades inte", fil->filename().string() + ", " + fel.what());
+    p.meddelande(Ikon::Kritisk, "Filen importerades inte", namn + ", " + fel.what());
     return;
   }
   auto& skatteår = p.arkiv.skatteår();
   bool importerat = false;
   p.arkiv.iArkivet([&] {
     const auto kvar = skatteår.år();
-    if (std::find(kvar.begin(), kvar.end(), *år) != kvar.end() &&
-        !p.arkiv.dialog().fråga("Skatt",
-                                "Skattetabellerna för " + std::to_string(*år) + " finns redan. Vill du ersätta dem?"))
+    const bool finns = std::find(kvar.begin(), kvar.end(), *år) != kvar.end();
+    if ((finns || *år == 2026) &&
+        !p.arkiv.dialog().fråga("Skatt", "Skattetabellerna för " + std::to_string(*år) +
+                                             (finns ? " finns redan" : " är inbyggda i programmet") +
+                                             ". Vill du ersätta dem med tabellerna i " + namn + "?"))
       return;
     skatteår.ersätt(*tabeller);
     importerat = true;

@@ -112,7 +112,14 @@ std::string ModulArkiv::utanUträkning() const {
 }
 
 std::string ModulArkiv::utanSkattetabell(Månad m) {
-  if (!p_.räkna.skatt.skattetabell || skatteår_.tabeller(m.år)) return {};
+  if (!p_.räkna.skatt.skattetabell) return {};
+  std::string varför;
+  const Skattetabeller* t = skatteår_.tabeller(m.år, &varför);
+  if (t && t->harTabell(p_.räkna.skatt.tabell)) return {};
+  // An archive that cannot be read says so itself: the import the usual
+  // advice points to would fail on the same archive.
+  if (!varför.empty()) return varför;
+  if (t) return "Månaden kan inte sparas för " + std::to_string(m.år) + ". " + saknadTabell(m.år, p_.räkna.skatt.tabell);
   return "Månaden kan inte sparas för " + std::to_string(m.år) +
          ": programmet har inga skattetabeller för året. "
          "Importera årets tabeller eller välj Procent under Inställningar, Skatt.";
@@ -167,14 +174,21 @@ bool ModulArkiv::återställ(const Sparadmånad& m) {
 }
 
 void ModulArkiv::sparaMånad(Månad m) {
-  // The figures on screen were taxed by the table of the month shown; saved
-  // under another year they are taxed again by that year's table first.
-  if (p_.räkna.skatt.skattetabell && m.år != visadMånad().år) {
-    senaste = m;
-    p_.frmLön4.RäknaUtLön();
-  }
-  arkiv_.spara(nuvarande(m));
+  // The window shows a settings change only from the next input, but the
+  // month kept is the month by the settings in force, taxed by the tables of
+  // its own year; otherwise opening it at once would call the settings
+  // changed since.
+  const auto förra = senaste;
   senaste = m;
+  p_.frmLön4.RäknaUtLön();
+  try {
+    arkiv_.spara(nuvarande(m));
+  } catch (const Arkivfel&) {
+    // Nothing was kept: the screen stays the month it was.
+    senaste = förra;
+    if (p_.räkna.skatt.skattetabell && visadMånad().år != m.år) p_.frmLön4.RäknaUtLön();
+    throw;
+  }
   räknaSomSparad();
   dialog_->arkivetÄndrat();
 }

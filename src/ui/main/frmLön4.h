@@ -110,6 +110,8 @@ class FrmLön4 : public Formulär {
 // The year whose tax tables the month's tax is taken from: that of the
 // month opened or saved last, else the current one.
 int månadensÅr(Programyta& p);
+// Why a year's tables cannot tax the month: the table chosen is not among them.
+std::string saknadTabell(int år, int tabell);
 
 // Keeps the tax and sick-pay options in the program's state file; tells the
 // user and returns false when the file cannot be saved.

@@ -46,11 +46,15 @@ void FrmLön4::RäknaUtLön() {
     const int år = månadensÅr(p);
     std::string varför;
     s.skattetabeller = p.arkiv.skatteår().tabeller(år, &varför);
-    if (!s.skattetabeller && r.meddeladeSkatteår.insert(år).second)
+    if (!s.skattetabeller && r.meddeladeSkatteår.insert({år, 0}).second)
       p.meddelande(Ikon::Utrop, "Skattetabell saknas",
                    (varför.empty() ? "" : varför + " ") + "Programmet har inga skattetabeller för " +
                        std::to_string(år) +
                        ". Importera årets tabeller eller välj Procent under Inställningar, Skatt.");
+    // A year imported a table at a time may lack the one chosen.
+    else if (s.skattetabeller && !s.skattetabeller->harTabell(r.skatt.tabell) &&
+             r.meddeladeSkatteår.insert({år, r.skatt.tabell}).second)
+      p.meddelande(Ikon::Utrop, "Skattetabell saknas", saknadTabell(år, r.skatt.tabell));
   }
   r.senaste = beräknaMånad(indata(), s);
   visaResultat(r.senaste);
@@ -82,6 +86,11 @@ bool sparaRäkneval(Programyta& p) {
     p.meddelande(Ikon::Kritisk, "Går ej att spara", fel.what());
     return false;
   }
+}
+
+std::string saknadTabell(int år, int tabell) {
+  return "Skattetabellerna för " + std::to_string(år) + " saknar tabell " + std::to_string(tabell) +
+         ". Importera årets fil med den tabellen eller välj en annan tabell under Inställningar, Skatt.";
 }
 
 int månadensÅr(Programyta& p) { return p.arkiv.visadMånad().år; }
