@@ -10,6 +10,7 @@
 
 #include "arkiv/Årscsv.h"
 #include "arkivmiljö.h"
+#include "ui/editors/ÄndraFack.h"
 
 namespace lönvimra::test {
 namespace {
@@ -132,6 +133,22 @@ TEST_F(ArkivTest, ÄndradLönetabellSedanSparandetGerMeddelandetOchDagensSiffror
   EXPECT_EQ(k.status, 0) << k.fel;
   EXPECT_EQ(k.etiketter(*p), idag);
   EXPECT_NE(k.ut.find("message information Inställningarna har ändrats: "), std::string::npos) << k.ut;
+}
+
+// The window shows an editor's change only from the next input; the month
+// saved at once is nonetheless the month by the settings in force, so that
+// opening it finds nothing changed.
+TEST_F(ArkivTest, EnMånadSparadStraxEfterEnÄndringHarDeNyaInställningarnasSiffror) {
+  starta();
+  gör({{"cboAV", "0"}, {"UpDownSkatt", "30"}, {"chkVVK", "1"}});
+  p->ÄndraFack.visa();
+  p->ÄndraFack.txtÄndraVVK->sättText("40");
+  klicka(p->ÄndraFack, "cmdSpara");
+  p->arkiv.sparaMånad({2026, 4});
+  EXPECT_EQ(p->arkiv.arkiv().läs({2026, 4})->figur("vvk_ore"), 40.0);
+  plattform.meddelanden.clear();
+  EXPECT_TRUE(p->arkiv.öppnaMånad({2026, 4}));
+  EXPECT_TRUE(plattform.meddelanden.empty());
 }
 
 TEST_F(ArkivTest, StartenOchInmatningenRörInteArkivet) {

@@ -390,6 +390,11 @@ TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
   for (std::string_view t = standardfil2026(); !t.empty(); t.remove_prefix(t.find('\n') + 1))
     if (t.substr(3, 2) == "33") fil33 += t.substr(0, t.find('\n') + 1);
   const Skattetabeller bara33 = läsSkattetabeller(fil33, 2027);
+  // The open data's CSV may hold figures wider than the fixed-width fields.
+  const Skattetabeller bred = läsSkattetabeller(
+      "År;Antal dgr;Tabellnr;Inkomst fr.o.m.;Inkomst t.o.m.;Kolumn 1;Kolumn 2;Kolumn 3;Kolumn 4;Kolumn 5;Kolumn 6\n"
+      "2027;30B;33;1;9999999;0;0;0;0;0;0\n2027;30%;33;10000000;;50;50;50;50;50;50\n",
+      2027);
   const std::string förra(standardfil2026());
   const char* version2 = "DROP TABLE skatterad; DROP TABLE skattear; PRAGMA user_version = 2";
   const struct {
@@ -403,6 +408,7 @@ TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
   } fall[] = {
       {"importerat", {&hela}, false, nullptr, "", &hela, {2027}},
       {"ersatt", {&hela, &bara33}, false, nullptr, "", &bara33, {2027}},
+      {"bredare än fasta fält", {&bred}, false, nullptr, "", &bred, {2027}},
       {"borttaget", {&hela}, true, nullptr, "", nullptr, {}},
       {"version 2", {&hela}, false, version2, "", nullptr, {}},
       {"glapp", {&hela}, false, "DELETE FROM skatterad WHERE tabell = 33 AND fran = 20001", "", nullptr, {2027}},
@@ -434,36 +440,62 @@ TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
   }
 }
 
-// The tax window asks before it replaces a year imported before, and the
-// answer decides.
-TEST_F(ArkivTest, FönstretSkattFrågarInnanDetErsätterEttImporteratÅr) {
-  const auto fil = mapp / "tabeller.txt";
-  skrivFil(fil, {standardfil2026().begin(), standardfil2026().end()});
-  plattform.fil = fil;
+// The tax window's import: a file that does not state its year is asked
+// for it, the year in its name suggested before the box's; any year the
+// program holds, the built-in one too, is replaced only on a yes; a file
+// that is no regular file, or too large, is refused before it is read.
+TEST_F(ArkivTest, FönstretSkattFrågarOmÅretOchInnanDetErsätterEttÅr) {
+  const std::string hel(standardfil2026());
+  ::mkfifo((mapp / "fifo-2027").c_str(), 0600);
   starta();
   const struct {
     const char* namn;
+    const char* fil;  // in the folder; written with `innehåll` unless empty
+    std::string innehåll;
+    const char* ruta;  // the year box
     bool importerat, ja;
+    std::optional<int> föreslaget;
     std::size_t frågor;
-    std::size_t rader;  // of the year kept afterwards
-  } fall[] = {{"nytt år", false, false, 0, 7966}, {"nej", true, false, 1, 2}, {"ja", true, true, 1, 7966}};
+    int år;             // the year the test looks at afterwards
+    std::size_t rader;  // of that year kept in the archive
+    const char* meddelande;
+  } fall[] = {
+      {"nytt år", "tabeller.txt", hel, "2027", false, false, 2027, 0, 2027, 7966, "är importerade"},
+      {"nej", "tabeller.txt", hel, "2027", true, false, 2027, 1, 2027, 2, ""},
+      {"ja", "tabeller.txt", hel, "2027", true, true, 2027, 1, 2027, 7966, "är importerade"},
+      {"året i namnet", "allmanna-tabeller-manad-2028.txt", hel, "2027", false, false, 2028, 0, 2028, 7966, ""},
+      {"det inbyggda året, nej", "tabeller.txt", hel, "2026", false, false, 2026, 1, 2026, 0, ""},
+      {"en FIFO", "fifo-2027", "", "2027", false, false, std::nullopt, 0, 2027, 0, "ingen vanlig fil"},
+      {"för stor", "stor-2027.txt", std::string((16 << 20) + 1, ' '), "2027", false, false, std::nullopt, 0, 2027, 0,
+       "större än 16 MB"},
+  };
   for (const auto& f : fall) {
     SCOPED_TRACE(f.namn);
     auto& år = p->arkiv.skatteår();
-    if (år.tabeller(2027) != nullptr) år.taBort(2027);
+    for (int a : år.år()) år.taBort(a);
     if (f.importerat)
       år.ersätt(
           läsSkattetabeller("30B33      1  99999    0    0    0    0    0    0\n"
                             "30%33 100000          30   30   30   30   30   30\n",
                             2027));
+    plattform.fil = mapp / f.fil;
+    if (!f.innehåll.empty()) skrivFil(*plattform.fil, {f.innehåll.begin(), f.innehåll.end()});
     dialog.frågor.clear();
+    dialog.föreslagnaÅr.clear();
+    plattform.meddelanden.clear();
     dialog.jaSvar = f.ja;
     p->frmSkatt.visa();
-    p->frmSkatt.txtÅr->sättText("2027");
+    p->frmSkatt.txtÅr->sättText(f.ruta);
     klicka(p->frmSkatt, "cmdImportera");
+    EXPECT_EQ(dialog.föreslagnaÅr, f.föreslaget ? std::vector<int>{*f.föreslaget} : std::vector<int>{});
     EXPECT_EQ(dialog.frågor.size(), f.frågor);
-    const auto kvar = p->arkiv.arkiv().läsSkatteår(2027);
+    const auto kvar = p->arkiv.arkiv().läsSkatteår(f.år);
     EXPECT_EQ(kvar ? kvar->antalRader() : 0, f.rader);
+    if (*f.meddelande) {
+      ASSERT_FALSE(plattform.meddelanden.empty());
+      EXPECT_NE(plattform.meddelanden.back().text.find(f.meddelande), std::string::npos)
+          << plattform.meddelanden.back().text;
+    }
   }
   // Opened in table mode, the focus stands on the chosen option.
   p->frmSkatt.laddaUr();

@@ -1,4 +1,5 @@
 // The headless front-end's contract, tested against the real program.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cfloat>
@@ -263,6 +264,14 @@ TEST_F(Kommandorad, Skatteflaggorna) {
   text[text.find("\n30B29", text.find("\n30B29") + 1) + 5] = 'x';  // line 3's table number
   skrivFil(felaktig, {text.begin(), text.end()});
   const auto kolumn3 = std::to_string(skatt(standardtabeller2026(), 30, 3, 30000)) + ",00";
+  // Table 33 alone, as the open data give a table at a time; and a FIFO,
+  // which no import may wait on.
+  const auto bara33 = mapp / "tabell33.txt", fifo = mapp / "fifo";
+  std::string text33;
+  for (std::string_view t = standardfil2026(); !t.empty(); t.remove_prefix(t.find('\n') + 1))
+    if (t.substr(3, 2) == "33") text33 += t.substr(0, t.find('\n') + 1);
+  skrivFil(bara33, {text33.begin(), text33.end()});
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const struct {
     const char* namn;
     std::vector<std::string> argument;
@@ -292,11 +301,29 @@ TEST_F(Kommandorad, Skatteflaggorna) {
       {"import", {"--import-tax", "2025=" + fil.string()}, 0, "", false},
       {"import fel rad", {"--import-tax", "2024=" + felaktig.string()}, 1, "rad 3", false},
       {"import utan år", {"--import-tax", fil.string()}, 2, "", false},
+      {"import år 0000", {"--import-tax", "0000=" + fil.string()}, 2, "", false},
+      {"import av en mapp", {"--import-tax", "2025=" + mapp.string()}, 1, "en mapp, inte en fil", false},
+      {"import av en FIFO", {"--import-tax", "2025=" + fifo.string()}, 1, "ingen vanlig fil", false},
+      {"import av en del av det inbyggda året",
+       {"--import-tax", "2026=" + bara33.string()},
+       1,
+       "saknar tabellerna 29–32 och 34–42",
+       false},
+      {"import av en tabell", {"--import-tax", "2024=" + bara33.string()}, 0, "", false},
+      // Nothing of a refused run is kept, the tax choice included.
       {"sparas under ett år utan tabeller",
        {"--tax-table", "33", "--save-month", "2031-01", "cboAV=0"},
        1,
        "2031",
-       true},
+       false},
+      {"sparas med en tabell som året saknar",
+       {"--tax-table", "34", "--save-month", "2024-01", "cboAV=0"},
+       1,
+       "saknar tabell 34",
+       false},
+      {"tabell och en felaktig månad", {"--tax-table", "40:2", "--open-month", "2026-13"}, 1, "2026-13", false},
+      {"tabell och en månad som inte sparats", {"--tax-table", "40:2", "--open-month", "2020-01"}, 1, "2020-01", false},
+      {"tabell och för många kompttimmar", {"--tax-table", "40:2", "--komp-out", "2026-01=10000"}, 1, "10000", false},
   };
   for (const auto& rad : rader) {
     SCOPED_TRACE(rad.namn);
@@ -310,14 +337,14 @@ TEST_F(Kommandorad, Skatteflaggorna) {
   }
   EXPECT_TRUE(körIMappen({"--tax-table", "30:3", "cboAV=0"}).har("lblSkatt=" + kolumn3));
   const Månadsarkiv arkiv(mapp / Arkivfilnamn);
-  EXPECT_EQ(arkiv.skatteår(), std::vector<int>{2025});
+  EXPECT_EQ(arkiv.skatteår(), (std::vector<int>{2024, 2025}));
   EXPECT_EQ(std::filesystem::file_size(mapp / "Sjuk.lvi"), 16u);
   // Saved under another year, the month is taxed by that year's tables.
   EXPECT_EQ(körIMappen({"--tax-table", "33", "--save-month", "2025-03", "cboAV=0"}).status, 0);
   EXPECT_EQ(arkiv.läs({2025, 3})->inmatning.skatteår, 2025);
   // Removing a year asks first; run headless, the answer is no.
   EXPECT_EQ(körIMappen({"mnuSkatt", "frmSkatt.txtÅr=2025", "frmSkatt.cmdTaBort"}).status, 0);
-  EXPECT_EQ(arkiv.skatteår(), std::vector<int>{2025});
+  EXPECT_EQ(arkiv.skatteår(), (std::vector<int>{2024, 2025}));
 }
 
 }  // namespace
