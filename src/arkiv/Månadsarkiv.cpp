@@ -774,7 +774,7 @@ class Anslutning {
   int version_ = 0;
   bool oföränderlig_ = false;
   bool skapad_ = false;  // made by this use, and not yet committed to
-  bool minne_ = false;  // a copy in memory, brought to this version
+  bool minne_ = false;   // a copy in memory, brought to this version
   const Månadsarkiv* arkiv_ = nullptr;
   Månad månad_;
 };

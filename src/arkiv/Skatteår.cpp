@@ -165,7 +165,7 @@ const Skattetabeller* Skatteår::tabeller(int år, std::string* varför) {
       // A year built in keeps every table it has, whatever was imported.
       if (auto t = arkiv_.läsSkatteår(år))
         lästa = std::make_unique<const Skattetabeller>(år == 2026 ? kompletterade(std::move(*t), standardtabeller2026())
-                                                                 : std::move(*t));
+                                                                  : std::move(*t));
     } catch (const Arkivfel& fel) {
       varför_[år] = fel.what();
     }

@@ -446,7 +446,8 @@ std::int32_t heltal(const Rå& rå, int f) {
 std::optional<std::string> radensFel(const Skatterad& r) {
   if (r.till < r.från) return "Inkomst t.o.m. är lägre än Inkomst fr.o.m.";
   for (int k = 0; k < AntalSkattekolumner; ++k) {
-    if (r.procent && r.kolumn[k] > 100) return "Kolumn " + tal(k + 1) + " är " + tal(r.kolumn[k]) + " procent, över 100";
+    if (r.procent && r.kolumn[k] > 100)
+      return "Kolumn " + tal(k + 1) + " är " + tal(r.kolumn[k]) + " procent, över 100";
     // No tax is more than the income it is taken from.
     if (!r.procent && r.kolumn[k] > r.från)
       return "Kolumn " + tal(k + 1) + " är " + tal(r.kolumn[k]) + " kr, mer än inkomsten " + tal(r.från) + " kr";
@@ -630,8 +631,7 @@ Skattetabeller skattetabellerAvBand(int år, std::span<const Skatteband> band) {
     p.tabell = b.tabell;
     p.r = b.rad;
     const bool utanför = std::any_of(p.r.kolumn.begin(), p.r.kolumn.end(), [](std::int32_t v) { return v < 0; }) ||
-                         p.r.från < 0 || p.r.till < 0 || p.tabell < FörstaSkattetabell ||
-                         p.tabell > SistaSkattetabell;
+                         p.r.från < 0 || p.r.till < 0 || p.tabell < FörstaSkattetabell || p.tabell > SistaSkattetabell;
     if (utanför) throw Skattetabellfel(p.rad, "ett värde utanför det en fil kan ange", "");
     if (auto orsak = radensFel(p.r)) throw Skattetabellfel(p.rad, *orsak, "");
     poster.push_back(p);
@@ -642,7 +642,6 @@ Skattetabeller skattetabellerAvBand(int år, std::span<const Skatteband> band) {
   ut.tabeller_ = tabellerAv(poster);
   return ut;
 }
-
 
 Skattetabeller kompletterade(Skattetabeller egna, const Skattetabeller& grund) {
   for (std::size_t t = 0; t < AntalTabeller; ++t)

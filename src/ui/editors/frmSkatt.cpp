@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "calc/ModulRäkna.h"
 #include "arkiv/Skatteår.h"
+#include "calc/ModulRäkna.h"
 #include "calc/Skattetabell.h"
 #include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"

@@ -119,7 +119,8 @@ std::string ModulArkiv::utanSkattetabell(Månad m) {
   // An archive that cannot be read says so itself: the import the usual
   // advice points to would fail on the same archive.
   if (!varför.empty()) return varför;
-  if (t) return "Månaden kan inte sparas för " + std::to_string(m.år) + ". " + saknadTabell(m.år, p_.räkna.skatt.tabell);
+  if (t)
+    return "Månaden kan inte sparas för " + std::to_string(m.år) + ". " + saknadTabell(m.år, p_.räkna.skatt.tabell);
   return "Månaden kan inte sparas för " + std::to_string(m.år) +
          ": programmet har inga skattetabeller för året. "
          "Importera årets tabeller eller välj Procent under Inställningar, Skatt.";
