@@ -136,7 +136,14 @@ TEST(Skattetabell, VägradeFiler) {
        2, "filen gäller år 2025, inte 2026"},
       {"JSON i JSON", "[\n{\"År\": 2026, \"Antal dgr\": [\"30B\"]}]", 2, "bara innehålla text och tal"},
       {"fält saknas", R"([{"År": 2026, "Antal dgr": "30B", "Tabellnr": "33"}])", 1, "fältet Inkomst fr.o.m. saknas"},
-      {"tom fil", "", 1, "inga skattetabeller"}};
+      {"tom fil", "", 1, "inga skattetabeller"},
+      // Seven years' rows as one: more than the archive could check in time.
+      {"för många rader", fast([](Rader& r) {
+         Rader år = r;
+         år[0].erase(0, 3);  // the byte order mark
+         for (int i = 0; i < 6; ++i) r.insert(r.end(), år.begin(), år.end());
+       }),
+       50001, "fler än 50 000 rader"}};
   for (const auto& f : fall) {
     try {
       läsSkattetabeller(f.text, 2026);
