@@ -178,13 +178,19 @@ TEST_P(ObrukbartArkiv, GerSittMeddelandeRörInteFilenOchProgrammetFortsätter) {
   for (const std::vector<std::string>& val : {std::vector<std::string>{"--save-month", "2026-03", "cboAV=0"},
                                               {"--open-month", "2026-01"},
                                               {"--year", "2026"},
-                                              {"--komp-out", "2026-01=2"}}) {
+                                              {"--komp-out", "2026-01=2"},
+                                              // The year's tables are looked for in the archive too.
+                                              {"--tax-table", "33", "--save-month", "2031-01", "cboAV=0"}}) {
     std::vector<std::string> a = {"--dir", mapp.string()};
     a.insert(a.end(), val.begin(), val.end());
     const auto k = kalk(a);
     EXPECT_EQ(k.status, 1) << val[0];
     EXPECT_EQ(std::count(k.fel.begin(), k.fel.end(), '\n'), 1) << k.fel;
-    EXPECT_NE(k.fel.find(arkivfil().string()), std::string::npos) << k.fel;
+    // Reading the tax years does not reach a page damaged elsewhere: that
+    // archive truly holds no tables for the year.
+    if (val[0] != "--tax-table" || fall.namn != std::string("SonderskrivenSida")) {
+      EXPECT_NE(k.fel.find(arkivfil().string()), std::string::npos) << k.fel;
+    }
   }
   EXPECT_EQ(läsFil(arkivfil()), före);
   EXPECT_EQ(namnI(mapp), namn);
