@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arkiv/Månadsarkiv.h"
@@ -37,12 +38,15 @@ class Skatteår {
   // The file the program's earlier versions kept an imported year in, in
   // the settings folder.
   static std::filesystem::path filnamn(int år);
+  // The year such a file is named for; 0 for any other name.
+  static int filnamnetsÅr(std::string_view namn);
 
  private:
   void flyttaFiler();
 
   Månadsarkiv& arkiv_;
   bool flyttat_ = false;
+  bool lämnadeFiler_ = false;  // another user's file left in the folder
   // Years read, the missing ones as null with the archive's message.
   std::map<int, std::unique_ptr<const Skattetabeller>> lästa_;
   std::map<int, std::string> varför_;
