@@ -591,6 +591,10 @@ TEST_F(ArkivTest, LonvimraCalcVägrarMedStatusEttOchEnRad) {
     std::string först;  // a shell command before the run
   };
   const std::string inteEgen = ": is the month archive or a settings file";
+  const std::string egen = ": is one of the program's own files";
+  skrivFil(mapp / "Tillstand.txt", {'a', '=', '1', '\n'});
+  std::filesystem::create_symlink("Tillstand.txt", mapp / "tillstand-lank");
+  skrivFil(mapp / Skatteår::filnamn(2025), {'x'});
   const Fall fall[] = {
       {"saknad månad", {"--open-month", "2026-02"}, 1, "no month 2026-02"},
       {"dålig månad att öppna", {"--open-month", "2026-13"}, 1, "2026-13"},
@@ -622,6 +626,9 @@ TEST_F(ArkivTest, LonvimraCalcVägrarMedStatusEttOchEnRad) {
       {"csv över arkivet", {"--save-month", "2026-02", "--year", "2026", "--csv", arkivfil()}, 1, inteEgen},
       {"csv över en inställningsfil", {"--year", "2026", "--csv", mapp / "Fack.lvi"}, 1, inteEgen},
       {"csv över arkivets journal", {"--year", "2026", "--csv", arkivfil().string() + "-journal"}, 1, inteEgen},
+      {"csv över tillståndsfilen", {"--year", "2026", "--csv", mapp / "Tillstand.txt"}, 1, egen},
+      {"csv över en länk till tillståndsfilen", {"--year", "2026", "--csv", mapp / "tillstand-lank"}, 1, egen},
+      {"csv över en äldre skattetabell", {"--year", "2026", "--csv", mapp / Skatteår::filnamn(2025)}, 1, egen},
       {"filstorleksgräns",
        {"--save-month", "2026-02", "cboAV=0"},
        1,

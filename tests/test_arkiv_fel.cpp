@@ -56,6 +56,14 @@ void hosAnnan(const std::filesystem::path& fil) {
   ASSERT_EQ(::chown(fil.c_str(), Obehörig, Obehörig), 0);
 }
 
+// Another user's link to a good file beside it, in such a folder.
+void annansLänk(const std::filesystem::path& fil) {
+  std::filesystem::rename(fil, fil.parent_path() / "tabeller.txt");
+  std::filesystem::create_symlink("tabeller.txt", fil);
+  ::chmod(fil.parent_path().c_str(), 01777);
+  ASSERT_EQ(::lchown(fil.c_str(), Obehörig, Obehörig), 0);
+}
+
 void arkivMedTreMånader(const std::filesystem::path& fil) {
   Månadsarkiv a(fil);
   for (int m = 1; m <= 3; ++m) {
@@ -403,6 +411,7 @@ TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
       2027);
   const std::string förra(standardfil2026());
   const char* version2 = "DROP TABLE skatterad; DROP TABLE skattear; PRAGMA user_version = 2";
+  const std::string annans = "Skattetabell-2027.txt tillhör en annan användare och används inte.";
   const struct {
     const char* namn;
     std::vector<const Skattetabeller*> importer;
@@ -411,6 +420,8 @@ TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
     std::string fil;  // the earlier versions' file of the year, laid down first
     const Skattetabeller* väntat;
     std::vector<int> år;
+    void (*ge)(const std::filesystem::path&) = nullptr;  // gives the file away
+    std::string varför = "";                             // why the year has no tables
   } fall[] = {
       {"importerat", {&hela}, false, nullptr, "", &hela, {2027}},
       {"ersatt", {&hela, &bara33}, false, nullptr, "", &bara33, {2027}},
@@ -422,9 +433,12 @@ TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
       {"negativ skatt", {&hela}, false, "UPDATE skatterad SET k2 = -1 WHERE fran = 1", "", nullptr, {2027}},
       {"fil", {}, false, nullptr, förra, &hela, {2027}},
       {"oläslig fil", {}, false, nullptr, "30B33 x\n", nullptr, {}},
+      {"annans fil", {}, false, nullptr, förra, nullptr, {}, hosAnnan, annans},
+      {"annans länk", {}, false, nullptr, förra, nullptr, {}, annansLänk, annans},
   };
   for (const auto& f : fall) {
     SCOPED_TRACE(f.namn);
+    if (f.ge && !ärRoot()) continue;  // only root gives a file away
     std::filesystem::remove_all(mapp);
     std::filesystem::create_directories(mapp);
     Månadsarkiv a(arkivfil());
@@ -433,13 +447,20 @@ TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
     a.spara(m);
     const auto filen = mapp / Skatteår::filnamn(2027);
     if (!f.fil.empty()) skrivFil(filen, {f.fil.begin(), f.fil.end()});
+    if (f.ge) f.ge(filen);
     Skatteår först(a);
     for (const auto* t : f.importer) först.ersätt(*t);
     if (f.taBort) först.taBort(2027);
     if (f.sql) sql(arkivfil(), f.sql);
     Skatteår sedan(a);
-    const Skattetabeller* t = sedan.tabeller(2027);
+    std::string varför;
+    const Skattetabeller* t = sedan.tabeller(2027, &varför);
     EXPECT_TRUE(t && f.väntat ? *t == *f.väntat : t == f.väntat);
+    EXPECT_EQ(varför, f.varför);
+    // Told again once a new choice forgets the missing years.
+    sedan.glömSaknade();
+    varför.clear();
+    if (!sedan.tabeller(2027, &varför)) EXPECT_EQ(varför, f.varför);
     EXPECT_EQ(sedan.år(), f.år);
     EXPECT_EQ(std::filesystem::exists(filen), f.fil.size() > 0 && !f.väntat);
     EXPECT_EQ(a.månader(), std::vector<Månad>{m.månad});

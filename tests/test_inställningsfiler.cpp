@@ -1,9 +1,10 @@
 // The six settings files as bytes: short and damaged files, and saving that
-// never leaves a torn file.
+// never leaves a torn file; the state file's keys and folder rules.
 #include <cmath>
 #include <limits>
 
-#include "testmiljö.h"
+#include "felmiljö.h"
+#include "settings/Programtillstånd.h"
 #include "ui/editors/frmSjuk.h"
 #include "ui/editors/frmÄndraResultatlön.h"
 #include "ui/editors/ÄndraFack.h"
@@ -165,6 +166,59 @@ TEST(Postfil, LäsningSkaparEnTomFilOchNollfyller) {
   skrivFil(mapp / "Ny.lvi", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   EXPECT_EQ(läsPost(mapp / "Ny.lvi", 10, 6), (std::vector<std::uint8_t>{11, 12, 0, 0, 0, 0}));
   std::filesystem::remove_all(mapp);
+}
+
+// Every key read is written back. Another user's file, or link, in a
+// folder shared as /tmp is sets nothing and is never replaced, nor is a file
+// larger than any version writes: the save says why.
+TEST(Tillståndsfil, NycklarnaBehållsOchEnFrämmandeEllerFörStorFilLämnasSomDenÄr) {
+  const std::string planterad = "skatt.lage=tabell\nsjuk-ny.nyckel=1\n", jag = "Tillstand.txt";
+  const uid_t egen = ::geteuid();
+  const struct {
+    const char* namn;
+    std::string innehåll;
+    uid_t ägare, mappägare;  // of the file, or of the link to it
+    bool länk;
+    const char* vägran;  // begins the save's message; nullptr: saved
+  } fall[] = {
+      {"egen fil", planterad, egen, egen, false, nullptr},
+      {"egen länk", planterad, egen, egen, true, nullptr},
+      {"större än 64 KiB", planterad + std::string(70000, '#'), egen, egen, false, "Tillstand.txt är större än 64 KiB"},
+      {"mappägarens fil", planterad, Obehörig, Obehörig, false, nullptr},
+      {"annans fil i delad mapp", planterad, Obehörig, egen, false, "Tillstand.txt tillhör en annan användare"},
+      {"annans länk i delad mapp", planterad, Obehörig, egen, true, "Tillstand.txt tillhör en annan användare"},
+  };
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.namn);
+    if (f.ägare != egen && !ärRoot()) continue;  // only root gives a file away
+    const auto mapp = nyTestmapp(), fil = mapp / jag, mål = f.länk ? mapp / "tillstånd" : fil;
+    skrivFil(mål, {f.innehåll.begin(), f.innehåll.end()});
+    if (f.länk) std::filesystem::create_symlink("tillstånd", fil);
+    ASSERT_EQ(::lchown(fil.c_str(), f.ägare, f.ägare), 0);
+    ASSERT_EQ(::chown(mapp.c_str(), f.mappägare, f.mappägare), 0);
+    ::chmod(mapp.c_str(), f.ägare == f.mappägare ? 0755 : 01777);
+    Programtillstånd t(fil);
+    t.läs();
+    EXPECT_EQ(t.text("skatt.lage").has_value(), !f.vägran);
+    t.sätt("skatt.kolumn", 6);
+    if (f.vägran) {
+      std::string text = "sparat";
+      try {
+        t.spara();
+      } catch (const Sparfel& fel) {
+        text = fel.what();
+      }
+      EXPECT_EQ(text.rfind(f.vägran, 0), 0u) << text;
+      EXPECT_EQ(läsFil(mål), std::vector<std::uint8_t>(f.innehåll.begin(), f.innehåll.end()));
+    } else {
+      t.spara();
+      t.läs();
+      EXPECT_EQ(t.text("sjuk-ny.nyckel"), "1");
+      EXPECT_EQ(t.heltal("skatt.kolumn"), 6);
+      EXPECT_EQ(std::filesystem::is_symlink(fil), f.länk);
+    }
+    std::filesystem::remove_all(mapp);
+  }
 }
 
 }  // namespace

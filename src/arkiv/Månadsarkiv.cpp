@@ -189,10 +189,7 @@ const std::vector<Schemarad>& förväntatSchema(const Schemaversion& v) {
 // months where that user can read them.
 std::optional<std::string> brottMotMappreglerna(const std::string& väg, const struct stat& st) {
   if (!S_ISREG(st.st_mode)) return väg + " är ingen vanlig fil";
-  if (st.st_uid == ::geteuid()) return std::nullopt;
-  const std::filesystem::path mapp = std::filesystem::path(väg).parent_path();
-  struct stat mst;
-  if (::stat(mapp.empty() ? "." : mapp.c_str(), &mst) == 0 && mst.st_uid == st.st_uid) return std::nullopt;
+  if (ägarenGårAttLitaPå(väg, st.st_uid)) return std::nullopt;
   return väg + " tillhör en annan användare";
 }
 

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "common/postfil.h"
@@ -26,26 +24,34 @@ int filensÅr(std::string_view namn) {
   return siffror.find_first_not_of("0123456789") == std::string::npos ? std::stoi(siffror) : 0;
 }
 
+// Larger than any year of Skatteverket's tables in any of its forms.
+constexpr std::size_t StörstaSkattefil = 64 * 1024 * 1024;
+
 }  // namespace
 
 std::filesystem::path Skatteår::filnamn(int år) {
   return std::string(Förled) + std::to_string(år) + std::string(Efterled);
 }
 
+int Skatteår::filnamnetsÅr(std::string_view namn) { return filensÅr(namn); }
+
 // The earlier versions kept each imported year as a file in the settings
 // folder. Each is moved into the archive on first use, one transaction a
 // year, and removed only once its year is committed; a file that no longer
 // reads, or whose year the archive holds already, is left where it is. Where
 // the archive cannot be written, the year is read from its file instead.
+// The files are held to the folder rules as the state file is: a file, or a
+// link, that another user left in a shared folder would set the worker's
+// tax, so it stays where it is and the year says why it has no tables.
 void Skatteår::flyttaFiler() {
   if (flyttat_) return;
   flyttat_ = true;
+  lämnadeFiler_ = false;
   const std::filesystem::path mapp = arkiv_.fil().parent_path();
   std::vector<int> filår;
   std::error_code fel;
   for (const auto& post : std::filesystem::directory_iterator(mapp.empty() ? "." : mapp, fel))
-    // A FIFO under the name would hold the program up for a writer.
-    if (int år = filensÅr(post.path().filename().string()); år && post.is_regular_file(fel)) filår.push_back(år);
+    if (int år = filensÅr(post.path().filename().string())) filår.push_back(år);
   if (filår.empty()) return;
   std::vector<int> kvar;
   try {
@@ -57,9 +63,14 @@ void Skatteår::flyttaFiler() {
   for (int år : filår) {
     if (std::find(kvar.begin(), kvar.end(), år) != kvar.end()) continue;
     const auto fil = mapp / filnamn(år);
-    std::ifstream in(fil, std::ios::binary);
-    if (!in) continue;
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    std::string text;
+    if (const int e = läsEgenFil(fil, StörstaSkattefil, text); e != 0) {
+      if (e == EPERM) {
+        varför_[år] = fil.filename().string() + " tillhör en annan användare och används inte.";
+        lämnadeFiler_ = true;
+      }
+      continue;
+    }
     std::unique_ptr<const Skattetabeller> tabeller;
     try {
       tabeller = std::make_unique<const Skattetabeller>(läsSkattetabeller(text, år));
@@ -180,6 +191,9 @@ const Skattetabeller* Skatteår::tabeller(int år, std::string* varför) {
 void Skatteår::glömSaknade() {
   std::erase_if(lästa_, [](const auto& år) { return !år.second; });
   varför_.clear();
+  // Looked at again, so that the reason is told again, or the file, given
+  // back to the worker meanwhile, is moved in.
+  if (lämnadeFiler_) flyttat_ = false;
 }
 
 void Skatteår::ersätt(const Skattetabeller& tabeller) {

@@ -39,6 +39,8 @@ class Skatteår {
   // The file the program's earlier versions kept an imported year in, in
   // the settings folder.
   static std::filesystem::path filnamn(int år);
+  // The year such a file is named for; 0 for any other name.
+  static int filnamnetsÅr(std::string_view namn);
 
   // The import of a year's file, the same in every front-end. The file is
   // read whole, when it is a regular file within a size no year comes near;
@@ -58,6 +60,7 @@ class Skatteår {
 
   Månadsarkiv& arkiv_;
   bool flyttat_ = false;
+  bool lämnadeFiler_ = false;  // another user's file left in the folder
   // Years read, the missing ones as null with the archive's message.
   std::map<int, std::unique_ptr<const Skattetabeller>> lästa_;
   std::map<int, std::string> varför_;

@@ -101,8 +101,16 @@ int Arkivval::föreÅtgärder(Program& p) {
       // the program's own files, and a folder that is not there is found now.
       Filmål mål;
       if (int e = säkertMål(csv_, mål)) throw Vägran{csv_.string() + ": " + systemtext(e)};
-      if (p.arkiv.ärProgrammetsFil(csv_))
-        throw Vägran{csv_.string() + ": is the month archive or a settings file; write the table to a file of its own"};
+      switch (p.arkiv.programmetsFil(csv_)) {
+        case ModulArkiv::Egenfil::Ingen: break;
+        case ModulArkiv::Egenfil::ArkivEllerInställningar:
+          throw Vägran{csv_.string() +
+                       ": is the month archive or a settings file; write the table to a file of its own"};
+        case ModulArkiv::Egenfil::Övrig:
+          throw Vägran{csv_.string() +
+                       ": is one of the program's own files (its state file or a tax table); write the table to a "
+                       "file of its own"};
+      }
       std::error_code fel;
       const auto mapp = mål.väg.parent_path();
       if (!std::filesystem::is_directory(mapp.empty() ? "." : mapp, fel))

@@ -26,18 +26,18 @@ constexpr std::size_t Slumptecken = 8;
 
 bool alfanumerisk(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-// The kernel's rule for links in sticky folders, applied everywhere: a link
+}  // namespace
+
+// The kernel's rule for links in sticky folders, applied everywhere: a file
 // is as trustworthy as its owner, and the owner of a folder may put what he
 // likes in it.
-bool länkenGårAttLitaPå(const fs::path& länk, const struct stat& länkensStat) {
-  if (länkensStat.st_uid == ::geteuid()) return true;
-  fs::path mapp = länk.parent_path();
+bool ägarenGårAttLitaPå(const fs::path& fil, uid_t ägare) {
+  if (ägare == ::geteuid()) return true;
+  fs::path mapp = fil.parent_path();
   if (mapp.empty()) mapp = ".";
   struct stat mst;
-  return ::stat(mapp.c_str(), &mst) == 0 && mst.st_uid == länkensStat.st_uid;
+  return ::stat(mapp.c_str(), &mst) == 0 && mst.st_uid == ägare;
 }
-
-}  // namespace
 
 int säkertMål(const fs::path& fil, Filmål& mål) {
   fs::path p = fil;
@@ -56,7 +56,7 @@ int säkertMål(const fs::path& fil, Filmål& mål) {
       mål.finns = true;
       return 0;
     }
-    if (!länkenGårAttLitaPå(p, st)) return EACCES;
+    if (!ägarenGårAttLitaPå(p, st.st_uid)) return EACCES;
     std::error_code ec;
     fs::path pekar = fs::read_symlink(p, ec);
     if (ec) return ec.value();

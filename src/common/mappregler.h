@@ -3,6 +3,8 @@
 // folder is made. Shared by every file the program reads and replaces.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 
@@ -23,6 +25,12 @@ struct Filmål {
 // reason: EACCES for a link not to be trusted or a device, FIFO or socket,
 // EISDIR for a folder, ELOOP for an endless chain.
 int säkertMål(const std::filesystem::path& fil, Filmål& mål);
+
+// Whether what `ägare` owns at `fil` (a link, or the file a chain ends at)
+// may be trusted: the user the program runs as, or the owner of the folder
+// that holds it. Any other user's file in a shared folder is his, not the
+// worker's, however readable it is.
+bool ägarenGårAttLitaPå(const std::filesystem::path& fil, uid_t ägare);
 
 // The hidden name a save gives its new file for the moment before it takes
 // the file's place: "." + the file's name + a marker no one types by hand

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -189,6 +190,43 @@ std::vector<std::uint8_t> läsPost(const fs::path& fil, std::size_t position, st
     läst += static_cast<std::size_t>(n);
   }
   return post;
+}
+
+int läsEgenFil(const fs::path& fil, std::size_t störst, std::string& innehåll) {
+  innehåll.clear();
+  Filmål mål;
+  if (int e = säkertMål(fil, mål)) {
+    // A link that is not followed is refused as its owner's, when it is
+    // another user's: that is what the worker needs to be told.
+    struct stat länk;
+    if (e == EACCES && ::lstat(fil.c_str(), &länk) == 0 && S_ISLNK(länk.st_mode) &&
+        !ägarenGårAttLitaPå(fil, länk.st_uid))
+      return EPERM;
+    return e;
+  }
+  if (!mål.finns) return ENOENT;
+  Fd f{::open(mål.väg.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  if (f.fd < 0) return errno == ELOOP ? EACCES : errno;
+  struct stat st;
+  if (::fstat(f.fd, &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return EACCES;
+  if (!ägarenGårAttLitaPå(mål.väg, st.st_uid)) return EPERM;
+  char buffert[16384];
+  for (;;) {
+    ssize_t n = ::read(f.fd, buffert, sizeof buffert);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int fel = errno;
+      innehåll.clear();
+      return fel;
+    }
+    if (n == 0) return 0;
+    if (static_cast<std::size_t>(n) > störst - std::min(störst, innehåll.size())) {
+      innehåll.clear();
+      return EFBIG;
+    }
+    innehåll.append(buffert, static_cast<std::size_t>(n));
+  }
 }
 
 void sparaFil(const fs::path& fil, const std::vector<std::uint8_t>& innehåll, bool helaSökvägen) {

@@ -30,6 +30,16 @@ struct Sparfel : std::runtime_error {
 // opened or read.
 std::vector<std::uint8_t> läsPost(const std::filesystem::path& fil, std::size_t position, std::size_t längd);
 
+// Reads a whole file the program keeps but never expects to hold much (the
+// state file, an earlier version's tax table) under the folder rules: links
+// only as säkertMål follows them, and a regular file that belongs to the
+// user or to the folder's owner. Returns 0 with the bytes in `innehåll`,
+// ENOENT when there is no file, EPERM when the file, or the link at its
+// name, is another user's, EFBIG when it is longer than `störst` (nothing
+// is kept then), or another errno. A FIFO swapped in never holds the
+// program up.
+int läsEgenFil(const std::filesystem::path& fil, std::size_t störst, std::string& innehåll);
+
 // Replaces the file with `innehåll` in one step, so that a crash or a
 // second copy of the program never sees a mixture: the bytes go to a new
 // file beside it (unnamed until it is complete, where the file system allows

@@ -1,19 +1,18 @@
 #include "settings/Programtillstånd.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
-#include "common/mappregler.h"
 #include "common/postfil.h"
 
 namespace lönvimra {
 
 namespace {
 
-// More than any version writes; a larger file is not the program's own.
+// More than any version writes; a larger file is not the program's own,
+// and is neither read nor replaced.
 constexpr std::size_t Störst = 64 * 1024;
 
 bool giltigNyckel(std::string_view n) {
@@ -25,18 +24,24 @@ bool giltigNyckel(std::string_view n) {
   });
 }
 
+// Why the file may not be replaced: what the worker reads in the message.
+std::string vägran(const std::filesystem::path& fil, int fel) {
+  const std::string namn = fil.filename().string();
+  const char* följd = " Valen gäller bara tills programmet avslutas.";
+  if (fel == EPERM) return namn + " tillhör en annan användare och varken läses eller ersätts." + följd;
+  if (fel == EFBIG)
+    return namn + " är större än " + std::to_string(Störst / 1024) +
+           " KiB, mer än programmet skriver, och varken läses eller ersätts." + följd;
+  // As a save itself says it (a folder, a FIFO, a file that cannot be read).
+  return namn + ": " + systemtext(fel);
+}
+
 }  // namespace
 
 void Programtillstånd::läs() {
   värden_.clear();
-  Filmål mål;
-  if (säkertMål(fil_, mål) != 0 || !mål.finns) return;
-  std::ifstream in(mål.väg, std::ios::binary);
   std::string text;
-  text.resize(Störst + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > Störst) return;
+  if (läsEgenFil(fil_, Störst, text) != 0) return;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a byte-order mark an editor may add
   std::size_t start = 0;
   while (start < text.size()) {
@@ -46,13 +51,17 @@ void Programtillstånd::läs() {
     start = slut + 1;
     if (!rad.empty() && rad.back() == '\r') rad.pop_back();
     const auto lika = rad.find('=');
-    if (rad.empty() || rad[0] == '#' || lika == std::string::npos) continue;
-    const std::string nyckel = rad.substr(0, lika);
-    if (giltigNyckel(nyckel)) sätt(nyckel, rad.substr(lika + 1));
+    // Any other key is a later version's or the worker's own, kept as it
+    // stands so that the next save writes it back.
+    if (rad.empty() || rad[0] == '#' || lika == std::string::npos || lika == 0) continue;
+    lagra(rad.substr(0, lika), rad.substr(lika + 1));
   }
 }
 
 void Programtillstånd::spara() const {
+  // Looked at again now: the file may have changed hands since the start.
+  std::string förut;
+  if (int fel = läsEgenFil(fil_, Störst, förut); fel != 0 && fel != ENOENT) throw Sparfel(vägran(fil_, fel));
   std::string text = "# Lön Vimra 4: fönsterlägen och annat programmet minns mellan körningarna\n";
   for (const auto& [nyckel, värde] : värden_) text += nyckel + "=" + värde + "\n";
   sparaFil(fil_, std::vector<std::uint8_t>(text.begin(), text.end()));
@@ -79,12 +88,16 @@ void Programtillstånd::sätt(std::string_view nyckel, std::string värde) {
   // One line per key, whatever the value holds.
   std::replace_if(
       värde.begin(), värde.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  lagra(std::string(nyckel), std::move(värde));
+}
+
+void Programtillstånd::lagra(std::string nyckel, std::string värde) {
   for (auto& [n, v] : värden_)
     if (n == nyckel) {
       v = std::move(värde);
       return;
     }
-  värden_.emplace_back(std::string(nyckel), std::move(värde));
+  värden_.emplace_back(std::move(nyckel), std::move(värde));
 }
 
 void Programtillstånd::sätt(std::string_view nyckel, int värde) { sätt(nyckel, std::to_string(värde)); }

@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "settings/Inställningsfil.h"
 #include "settings/ModulFack.h"
+#include "settings/Programtillstånd.h"
 #include "ui/main/frmLön4.h"
 #include "ui/programyta.h"
 
@@ -116,9 +117,9 @@ std::string ModulArkiv::utanSkattetabell(Månad m) {
   std::string varför;
   const Skattetabeller* t = skatteår_.tabeller(m.år, &varför);
   if (t && t->harTabell(p_.räkna.skatt.tabell)) return {};
-  // An archive that cannot be read says so itself: the import the usual
-  // advice points to would fail on the same archive.
-  if (!varför.empty()) return varför;
+  // An archive that cannot be read, or a file left by another user, is the
+  // reason itself: the import the usual advice points to would not help.
+  if (!varför.empty()) return "Månaden kan inte sparas för " + std::to_string(m.år) + ". " + varför;
   if (t)
     return "Månaden kan inte sparas för " + std::to_string(m.år) + ". " + saknadTabell(m.år, p_.räkna.skatt.tabell);
   return "Månaden kan inte sparas för " + std::to_string(m.år) +
@@ -326,7 +327,7 @@ bool ModulArkiv::taBort(Månad m) {
   });
 }
 
-bool ModulArkiv::ärProgrammetsFil(const std::filesystem::path& fil) const {
+ModulArkiv::Egenfil ModulArkiv::programmetsFil(const std::filesystem::path& fil) const {
   namespace fs = std::filesystem;
   Filmål mål;
   const fs::path väg = säkertMål(fil, mål) == 0 ? mål.väg : fil;  // what a save would replace
@@ -338,19 +339,34 @@ bool ModulArkiv::ärProgrammetsFil(const std::filesystem::path& fil) const {
   egna.emplace_back(Arkivfilnamn);
   for (const auto& egen : egna) {
     // Another name for the same file counts as much as its own name.
-    if (fs::equivalent(väg, p_.fil(egen), fel)) return true;
-    if (iMappen && (namn == egen || ärTillfälligtNamn(namn, egen))) return true;
+    if (fs::equivalent(väg, p_.fil(egen), fel)) return Egenfil::ArkivEllerInställningar;
+    if (iMappen && (namn == egen || ärTillfälligtNamn(namn, egen))) return Egenfil::ArkivEllerInställningar;
   }
   for (const char* slut : {"-journal", "-wal", "-shm"})
-    if (iMappen && namn == Arkivfilnamn + std::string(slut)) return true;
-  return false;
+    if (iMappen && namn == Arkivfilnamn + std::string(slut)) return Egenfil::ArkivEllerInställningar;
+  const std::string tillstånd = Programtillstånd::Filnamn;
+  if (fs::equivalent(väg, p_.fil(tillstånd), fel)) return Egenfil::Övrig;
+  if (iMappen && (namn == tillstånd || ärTillfälligtNamn(namn, tillstånd) || Skatteår::filnamnetsÅr(namn)))
+    return Egenfil::Övrig;
+  // An earlier version's tax table is any year's, under any other name.
+  for (const auto& post : fs::directory_iterator(p_.mapp(), fel))
+    if (Skatteår::filnamnetsÅr(post.path().filename().string()) && fs::equivalent(väg, post.path(), fel))
+      return Egenfil::Övrig;
+  return Egenfil::Ingen;
 }
 
 bool ModulArkiv::exportera(int år, const std::filesystem::path& fil) {
-  if (ärProgrammetsFil(fil)) {
-    p_.meddelande(Ikon::Kritisk, "Går ej att exportera",
-                  fil.string() + " är månadsarkivet eller en av programmets inställningsfiler. Välj en annan fil.");
-    return false;
+  switch (programmetsFil(fil)) {
+    case Egenfil::Ingen: break;
+    case Egenfil::ArkivEllerInställningar:
+      p_.meddelande(Ikon::Kritisk, "Går ej att exportera",
+                    fil.string() + " är månadsarkivet eller en av programmets inställningsfiler. Välj en annan fil.");
+      return false;
+    case Egenfil::Övrig:
+      p_.meddelande(Ikon::Kritisk, "Går ej att exportera",
+                    fil.string() + " är en av programmets egna filer (" + Programtillstånd::Filnamn +
+                        " eller en skattetabell). Välj en annan fil.");
+      return false;
   }
   std::optional<Årstabell> t = visaÅr(år);
   if (!t) return false;

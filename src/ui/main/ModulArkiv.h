@@ -69,10 +69,12 @@ class ModulArkiv {
   bool sättIngående(int år, const std::string& text);
   bool taBort(Månad m);                                      // asks first
   bool exportera(int år, const std::filesystem::path& fil);  // refuses the program's own files
-  // True when `fil` is, or leads to, the archive, one of the six settings
-  // files, or a file either keeps beside itself while it is saved: the
-  // table would take its place.
-  bool ärProgrammetsFil(const std::filesystem::path& fil) const;
+  // Which of the program's own files `fil` is, or leads to, if any: the
+  // archive or one of the six settings files, or another it keeps (the
+  // state file, an earlier version's tax table), or a file one of them
+  // keeps beside itself while it is saved. The table would take its place.
+  enum class Egenfil { Ingen, ArkivEllerInställningar, Övrig };
+  Egenfil programmetsFil(const std::filesystem::path& fil) const;
   void skrivUt(int år);
 
   // The comp-time hours a worker may enter, in the year window and in
