@@ -37,9 +37,11 @@ TEST(Skattemånad, SkattenÄrTabellensOchNettotÄrBruttoMinusDen) {
         s.skattetabeller = &år;
         const Månadsresultat r = beräknaMånad(in, s);
         const auto& v = r.värden;
-        const double bas = static_cast<double>(v.GrundlönBrutto) + v.ÖvertidBrutto - r.förlustSjukdom.tal.value();
+        // The taxable pay as the labels show it, in öre.
+        const auto basÖre = öre(r.grundinkomstBrutto) + öre(r.övertidBrutto) - öre(r.förlustSjukdom);
+        const double bas = static_cast<double>(basÖre) / 100;
         SCOPED_TRACE(std::to_string(tabell) + ":" + std::to_string(kolumn) + " " + std::to_string(bas));
-        EXPECT_EQ(öre(r.skatt), skatt(år, tabell, kolumn, bas) * 100);
+        EXPECT_EQ(öre(r.skatt), skatt(år, tabell, kolumn, static_cast<double>(basÖre / 100)) * 100);
         EXPECT_EQ(öre(r.nettoAllt), öre(r.bruttoAllt) - öre(r.skatt));
         // The parts' nets at the month's rate add up to their gross less
         // that rate, to the öre of each rounding.
