@@ -120,14 +120,20 @@ class Beräkning {
 
     // One qualifying day costs one day's pay however many are entered; a
     // karensavdrag is counted, part of one counting as none.
+    const double procent = s_.sjuk.ProcentSjuklön;
     if (auto d = talI(rutor[Månadsindata::Karens]); d && *d > 0) {
-      v_.FörlustKarens = s_.karensavdrag
-                             ? singel(karensavdrag(static_cast<int>(std::min(*d, 1e6f)), s_.timmarVecka, timlön))
-                             : singel(heldag * timlön);
+      v_.FörlustKarens =
+          s_.karensavdrag ? singel(karensavdrag(static_cast<int>(std::min(*d, 1e6f)), s_.timmarVecka, timlön, procent))
+                          : singel(heldag * timlön);
     }
 
-    if (auto d = talI(rutor[Månadsindata::SjukHemma]); d && *d > 0)
-      v_.FörlustSjukHemma = singel(*d * (heldag * timlön * s_.sjuk.ProcentSjuklön / 100));
+    // The agreement's percent is what a sick day loses; under the act it is
+    // the sick pay, as its caption says, and the day loses the rest of its
+    // pay (nothing when the sick pay is the whole pay or more).
+    if (auto d = talI(rutor[Månadsindata::SjukHemma]); d && *d > 0) {
+      const double förlustProcent = s_.karensavdrag ? std::max(100 - procent, 0.0) : procent;
+      v_.FörlustSjukHemma = singel(*d * (heldag * timlön * förlustProcent / 100));
+    }
 
     if (auto d = talI(rutor[Månadsindata::VårdaBarn]); d && *d > 0)
       v_.FörlustVårdaBarn = singel((heldag * timlön * s_.sjuk.ProcentVårdBarn / 100) * *d);
