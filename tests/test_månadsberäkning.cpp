@@ -119,11 +119,9 @@ const Månadsfall Månadsfallen[] = {
      "ÖvertidBrutto=400,00;Fackavgift=;BruttoAllt=394,00;NettoAllt=274,00",
      {{&R::FackProcentAvgift, 0}, {&R::FackProcentSumma, 1.5f}}},
 
-    // Table 33 of 2026 reads the taxable pay as the labels show it: 22700 +
-    // 933,43 - 32,43 is 23601 kr, the band 23601-23800 (4320), where the
-    // unrounded 23600,9986 would fall in 23401-23600 (4270); 79801 + 2480,03
-    // - 2280,03 is 80001 kr, the first percent row (33 %, 26400), not the
-    // band 79801-80000 (26595).
+    // Table 33 of 2026 at the pay as shown: 22700 + 933,43 - 32,43 is in the
+    // band 23601-23800 (4320), not 23401-23600 (4270) as the unrounded
+    // 23600,9986; 80001 is on the first percent row (33 %), not 79801-80000.
     {"tabellskatt på visad bandgräns",
      {.AvGruppLön = 22700, .skatt = {true, 33, 1}},
      "VardPeng=5,5;HemTidigare=0,25",
