@@ -46,6 +46,8 @@ const std::string Alla12 =
 const std::string Största = "340282346638528859811704183484516925440,00";  // the largest single
 const std::string Tio38 = "1" + std::string(38, '0');
 
+void Tabeller2026(Räkneinställningar& s) { s.skattetabeller = &standardtabeller2026(); }
+
 const Månadsfall Månadsfallen[] = {
     // Basic income; the hourly wage is rounded to the öre.
     {"grundinkomst, timlön och netto",
@@ -117,6 +119,30 @@ const Månadsfall Månadsfallen[] = {
      "ÖvertidBrutto=400,00;Fackavgift=;BruttoAllt=394,00;NettoAllt=274,00",
      {{&R::FackProcentAvgift, 0}, {&R::FackProcentSumma, 1.5f}}},
 
+    // Table 33 of 2026 at the pay as shown: 22700 + 933,43 - 32,43 is in the
+    // band 23601-23800 (4320), not 23401-23600 (4270) as the unrounded
+    // 23600,9986; 80001 is on the first percent row (33 %), not 79801-80000.
+    {"tabellskatt på visad bandgräns",
+     {.AvGruppLön = 22700, .skatt = {true, 33, 1}},
+     "VardPeng=5,5;HemTidigare=0,25",
+     "ÖvertidBrutto=933,43;SummaFörlustSjukdom=32,43;BruttoAllt=23601,00;Skatt=4320,00;NettoAllt=19281,00",
+     {},
+     Tabeller2026},
+    {"tabellskatt på första procentraden",
+     {.AvGruppLön = 79801, .skatt = {true, 33, 1}},
+     "VardPeng=5;HemTidigare=5",
+     "ÖvertidBrutto=2480,03;SummaFörlustSjukdom=2280,03;BruttoAllt=80001,00;Skatt=26400,00;NettoAllt=53601,00",
+     {},
+     Tabeller2026},
+    // 52 % of 154305568 is 80238895,36: the tax, and the net 74066673, are
+    // odd kronor that no single holds there.
+    {"tabellskatt över 2^24 kr",
+     {.AvGruppLön = 154305568, .skatt = {true, 33, 1}},
+     "",
+     "BruttoAllt=154305568,00;Skatt=80238895,00;NettoAllt=74066673,00",
+     {},
+     Tabeller2026},
+
     // Absurd entries. Beyond the single range an entry is no number at all;
     // within it, an amount beyond it is held at the largest single.
     {"orimligt många timmar", Lön30FackVvk,
@@ -157,6 +183,8 @@ TEST(Månadsberäkning, Fallen) {
     for (const auto& [namn, figur] : visat) {
       const bool tom = figur->text.empty() || figur->text == "Välj skatt";
       EXPECT_EQ(figur->tal.has_value(), !tom) << namn << ": " << figur->text;
+      // The number is the text's, which the archive keeps in öre.
+      if (!tom) EXPECT_EQ(figur->tal, tillDubbel(figur->text)) << namn;
     }
   }
 }

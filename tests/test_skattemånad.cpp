@@ -37,9 +37,11 @@ TEST(Skattemånad, SkattenÄrTabellensOchNettotÄrBruttoMinusDen) {
         s.skattetabeller = &år;
         const Månadsresultat r = beräknaMånad(in, s);
         const auto& v = r.värden;
-        const double bas = static_cast<double>(v.GrundlönBrutto) + v.ÖvertidBrutto - r.förlustSjukdom.tal.value();
+        // The taxable pay as the labels show it, in öre.
+        const auto basÖre = öre(r.grundinkomstBrutto) + öre(r.övertidBrutto) - öre(r.förlustSjukdom);
+        const double bas = static_cast<double>(basÖre) / 100;
         SCOPED_TRACE(std::to_string(tabell) + ":" + std::to_string(kolumn) + " " + std::to_string(bas));
-        EXPECT_EQ(öre(r.skatt), skatt(år, tabell, kolumn, bas) * 100);
+        EXPECT_EQ(öre(r.skatt), skatt(år, tabell, kolumn, static_cast<double>(basÖre / 100)) * 100);
         EXPECT_EQ(öre(r.nettoAllt), öre(r.bruttoAllt) - öre(r.skatt));
         // The parts' nets at the month's rate add up to their gross less
         // that rate, to the öre of each rounding.
@@ -62,32 +64,40 @@ TEST(Skattemånad, UtanÅretsTabellerVisasIngaNetton) {
   EXPECT_FALSE(r.värden.EffektivSkattProcent);
 }
 
-// Timlön 150 kr (26 250 kr at 175 hours); a working day of 8,2 hours.
+// Timlön 150 kr (26 250 kr at 175 hours); a working day of 8,2 hours, 1230 kr.
+// Ticked, the percent is the sick pay and a sick day loses the rest; unticked
+// it is what a sick day loses.
 TEST(Skattemånad, Karensavdrag) {
   const struct {
     const char* namn;
     bool ikryssad;
     double timmarVecka;
-    const char* karens;
-    float förlust;
+    float procent;
+    const char *karens, *sjukdagar;
+    float förlust, förlustSjuk;
   } rader[] = {
-      {"ett avdrag", true, 40, "1", 960},
-      {"del av ett räknas inte", true, 40, "0,5", 0},
-      {"inga", true, 40, "0", 0},
-      {"utan kryss en dags lön", false, 40, "2", 1230},
+      {"ett avdrag", true, 40, 80, "1", "2", 960, 2 * 1230 * 0.2f},
+      {"del av ett räknas inte", true, 40, 80, "0,5", "2", 0, 2 * 1230 * 0.2f},
+      {"inga", true, 40, 80, "0", "2", 0, 2 * 1230 * 0.2f},
+      {"utan kryss en dags lön", false, 40, 80, "2", "2", 1230, 2 * 1230 * 0.8f},
+      // 960 + 246: the first day, paid at 80 %, costs less than the day.
+      {"avdrag och sjukdag mindre än dagen", true, 40, 80, "1", "1", 960, 246},
+      {"90 procent", true, 40, 90, "1", "1", 1080, 123},
+      {"utan kryss procenten som den står", false, 40, 90, "1", "1", 1230, 1107},
   };
   for (const auto& rad : rader) {
     SCOPED_TRACE(rad.namn);
     Månadsindata in;
     in.AvGruppLön = 26250;
     in.rutor[Månadsindata::Karens] = rad.karens;
-    in.rutor[Månadsindata::SjukHemma] = "2";
+    in.rutor[Månadsindata::SjukHemma] = rad.sjukdagar;
     auto s = standardinställningar();
     s.karensavdrag = rad.ikryssad;
     s.timmarVecka = rad.timmarVecka;
+    s.sjuk.ProcentSjuklön = rad.procent;
     const auto r = beräknaMånad(in, s);
     EXPECT_FLOAT_EQ(r.värden.FörlustKarens, rad.förlust);
-    EXPECT_FLOAT_EQ(r.värden.FörlustSjukHemma, 2 * 8.2f * 150 * 0.8f);
+    EXPECT_FLOAT_EQ(r.värden.FörlustSjukHemma, rad.förlustSjuk);
   }
 }
 

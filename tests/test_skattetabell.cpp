@@ -159,13 +159,22 @@ TEST(Skattetabell, VägradeFiler) {
 TEST(Sjuklön2019, Karensavdrag) {
   struct {
     int antal;
-    double timmar, timlön, avdrag;
-  } const rader[] = {{1, 40, 150, 960},        {2, 40, 150, 1920},   {1, 37.5, 150, 900}, {1, 37.5, 117.14, 702.84},
-                     {1, 40, 117.135, 749.66}, {3, 37.5, 200, 3600}, {0, 40, 150, 0},     {1, -40, 150, 0}};
+    double timmar, timlön, avdrag, procent = 80;
+  } const rader[] = {{1, 40, 150, 960},
+                     {2, 40, 150, 1920},
+                     {1, 37.5, 150, 900},
+                     {1, 37.5, 117.14, 702.84},
+                     {1, 40, 117.135, 749.66},
+                     {3, 37.5, 200, 3600},
+                     {0, 40, 150, 0},
+                     {1, -40, 150, 0},
+                     // 0,2 × 0,9 × 40 × 150; 0,2 × 0,77 × 37,5 × 117,14 = 676,4835.
+                     {1, 40, 150, 1080, 90},
+                     {2, 37.5, 117.14, 1352.96, 77},
+                     {1, 40, 150, 0, 0}};
   for (const auto& r : rader)
-    EXPECT_DOUBLE_EQ(karensavdrag(r.antal, r.timmar, r.timlön), r.avdrag)
-        << r.antal << " " << r.timmar << " " << r.timlön;
-  EXPECT_DOUBLE_EQ(sjuklön2019(1000), 800);
+    EXPECT_DOUBLE_EQ(karensavdrag(r.antal, r.timmar, r.timlön, r.procent), r.avdrag)
+        << r.antal << " " << r.timmar << " " << r.timlön << " " << r.procent;
 }
 
 }  // namespace

@@ -103,6 +103,17 @@ TEST(TalFastFormat, WholeSingleRange) {
   EXPECT_EQ(fastFormat(-FLT_MAX), "-340282346638528859811704183484516925440,00");
 }
 
+// A net less whole kronor of tax keeps every krona and öre of the gross.
+TEST(TalFastFormat, LessWholeKronorExactly) {
+  EXPECT_EQ(fastFormatMinusKronor(154305568.0f, 80238895), "74066673,00");
+  EXPECT_EQ(fastFormatMinusKronor(0.125f, 1), "-0,87");
+  EXPECT_EQ(fastFormatMinusKronor(1.0f, 1), "0,00");
+  EXPECT_EQ(fastFormatMinusKronor(FLT_MAX, 1), "340282346638528859811704183484516925439,00");
+  for (float v : {1.005f, -0.004f, 17239.72f, -FLT_MAX}) EXPECT_EQ(fastFormatMinusKronor(v, 0), fastFormat(v));
+  EXPECT_EQ(fastFormatKronor(80238895), "80238895,00");
+  EXPECT_EQ(fastFormatKronor(INT64_MIN), "-9223372036854775808,00");
+}
+
 TEST(TalAllmäntFormat, ShortestTextWithComma) {
   EXPECT_EQ(allmäntFormat(117.14f), "117,14");
   EXPECT_EQ(allmäntFormat(98.5f), "98,5");

@@ -1,6 +1,8 @@
 #include "calc/Månadsberäkning.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "calc/Sjuklön2019.h"
 #include "common/tal.h"
@@ -46,6 +48,38 @@ constexpr std::array<Prissättning, AntalÖvertidsrader> Prissättningar = {{
     {false, &ÖvertidPost::ÖvSönProd},
 }};
 
+// A sum of figures in öre, exact for any singles: a single's hundredths
+// reach almost 2^135, so each is taken as hög × 2^64 + låg.
+__extension__ typedef __int128 Heltal;
+struct Öresumma {
+  Heltal hög = 0, låg = 0;
+
+  // The öre the figure's label shows.
+  Öresumma& operator+=(float figur) { return lägg(figur, 1); }
+  Öresumma& operator-=(float figur) { return lägg(figur, -1); }
+
+  // The whole kronor of the sum, rounded down as a table's bands count them;
+  // a sum beyond any table is held where a double still counts kronor.
+  double kronor() const {
+    constexpr double Störst = 0x1p53;
+    if (hög >= (Heltal{1} << 40)) return Störst;
+    if (hög <= -(Heltal{1} << 40)) return -Störst;
+    const Heltal öre = hög * (Heltal{1} << 64) + låg;
+    const Heltal kr = öre / 100 - (öre % 100 < 0 ? 1 : 0);
+    return static_cast<double>(std::clamp<Heltal>(kr, -(Heltal{1} << 53), Heltal{1} << 53));
+  }
+
+ private:
+  Öresumma& lägg(float figur, int tecken) {
+    // Exact: 24 bits times 100, rounded as fastFormat rounds.
+    const double öre = std::round(static_cast<double>(figur) * 100);
+    const double h = std::trunc(std::ldexp(öre, -64));
+    hög += tecken * static_cast<Heltal>(h);
+    låg += tecken * static_cast<Heltal>(öre - std::ldexp(h, 64));
+    return *this;
+  }
+};
+
 class Beräkning {
  public:
   Beräkning(const Månadsindata& in, const Räkneinställningar& s) : in_(in), s_(s) {}
@@ -86,20 +120,27 @@ class Beräkning {
 
     // One qualifying day costs one day's pay however many are entered; a
     // karensavdrag is counted, part of one counting as none.
+    const double procent = s_.sjuk.ProcentSjuklön;
     if (auto d = talI(rutor[Månadsindata::Karens]); d && *d > 0) {
-      v_.FörlustKarens = s_.karensavdrag
-                             ? singel(karensavdrag(static_cast<int>(std::min(*d, 1e6f)), s_.timmarVecka, timlön))
-                             : singel(heldag * timlön);
+      v_.FörlustKarens =
+          s_.karensavdrag ? singel(karensavdrag(static_cast<int>(std::min(*d, 1e6f)), s_.timmarVecka, timlön, procent))
+                          : singel(heldag * timlön);
     }
 
-    if (auto d = talI(rutor[Månadsindata::SjukHemma]); d && *d > 0)
-      v_.FörlustSjukHemma = singel(*d * (heldag * timlön * s_.sjuk.ProcentSjuklön / 100));
+    // The agreement's percent is what a sick day loses; under the act it is
+    // the sick pay, as its caption says, and the day loses the rest of its
+    // pay (nothing when the sick pay is the whole pay or more).
+    if (auto d = talI(rutor[Månadsindata::SjukHemma]); d && *d > 0) {
+      const double förlustProcent = s_.karensavdrag ? std::max(100 - procent, 0.0) : procent;
+      v_.FörlustSjukHemma = singel(*d * (heldag * timlön * förlustProcent / 100));
+    }
 
     if (auto d = talI(rutor[Månadsindata::VårdaBarn]); d && *d > 0)
       v_.FörlustVårdaBarn = singel((heldag * timlön * s_.sjuk.ProcentVårdBarn / 100) * *d);
 
-    r_.förlustSjukdom = fast(singel(
-        ((static_cast<double>(v_.FörlustHemTidigare) + v_.FörlustKarens) + v_.FörlustSjukHemma) + v_.FörlustVårdaBarn));
+    förlust_ = singel(((static_cast<double>(v_.FörlustHemTidigare) + v_.FörlustKarens) + v_.FörlustSjukHemma) +
+                      v_.FörlustVårdaBarn);
+    r_.förlustSjukdom = fast(förlust_);
   }
 
   void övertid() {
@@ -152,7 +193,8 @@ class Beräkning {
     r_.vvkAvgift = in_.vvk && vvkAvgift > 0 ? fast(vvkAvgift) : visad("0");
     const double vvk = r_.vvkAvgift.tal.value_or(0.0);
 
-    r_.bruttoAllt = fast(singel(bas - bas * v_.FackProcentSumma / 100 - vvk));
+    bruttoAllt_ = singel(bas - bas * v_.FackProcentSumma / 100 - vvk);
+    r_.bruttoAllt = fast(bruttoAllt_);
 
     if (in_.SkattProcent > 0) {
       // The net total has always formed its base in single precision; the
@@ -168,9 +210,11 @@ class Beräkning {
     r_.skatt = fast(singel(bas * in_.SkattProcent / 100));
   }
 
-  // The table's tax on the base the percent tax uses. The parts' nets share
-  // the month's effective rate so that they add up; the net total is the
-  // gross less the tax itself.
+  // An employer reads the table at the taxable pay in öre as the payslip
+  // states it: the basic income, the overtime and the sick-pay loss as their
+  // labels show them. Their unrounded sum can fall short of the first krona
+  // of the band that the gross shown lies in. The parts' nets share the month's effective rate
+  // so that they add up; the net total is the gross shown less the tax.
   void tabellskatt() {
     const Skattetabeller* tabeller = s_.skattetabeller;
     if (!tabeller || !tabeller->harTabell(in_.skatt.tabell)) {
@@ -178,22 +222,30 @@ class Beräkning {
       r_.skatt = Tom;
       return;
     }
-    const double förlust = r_.förlustSjukdom.tal.value_or(0.0);
-    const double bas = (static_cast<double>(v_.GrundlönBrutto) + v_.ÖvertidBrutto) - förlust;
-    const auto kronor = static_cast<double>(skatt(*tabeller, in_.skatt.tabell, in_.skatt.kolumn, bas));
-    const double andel = bas > 0 ? kronor / bas : 0;
+    Öresumma öre;
+    öre += v_.GrundlönBrutto;
+    öre += v_.ÖvertidBrutto;
+    öre -= förlust_;
+    const std::int64_t kronor = skatt(*tabeller, in_.skatt.tabell, in_.skatt.kolumn, öre.kronor());
+    const double bas =
+        (fastFormatetsTal(v_.GrundlönBrutto) + fastFormatetsTal(v_.ÖvertidBrutto)) - fastFormatetsTal(förlust_);
+    const double andel = bas > 0 ? static_cast<double>(kronor) / bas : 0;
     v_.EffektivSkattProcent = andel * 100;
-    r_.skatt = fast(singel(kronor));
+    // The tax is whole kronor, which a single no longer holds above 2^24; the
+    // tax and the net keep every one of them.
+    r_.skatt = visad(fastFormatKronor(kronor));
     const double g = v_.GrundlönBrutto, ö = v_.ÖvertidBrutto;
     r_.grundinkomstNetto = fast(singel(g - g * andel));
     r_.övertidNetto = fast(singel(ö - ö * andel));
-    r_.nettoAllt = fast(singel(r_.bruttoAllt.tal.value_or(0.0) - kronor));
+    r_.nettoAllt = visad(fastFormatMinusKronor(bruttoAllt_, kronor));
   }
 
   const Månadsindata& in_;
   const Räkneinställningar& s_;
   Månadsresultat r_;
   Månadsresultat::Värden& v_ = r_.värden;
+  // The sick-pay loss and the gross total as their labels show them.
+  float förlust_ = 0, bruttoAllt_ = 0;
 };
 
 }  // namespace

@@ -55,8 +55,9 @@ struct Räkneinställningar {
   // The tables of the month's year for table mode; none when the program
   // holds no tables for that year.
   const Skattetabeller* skattetabeller = nullptr;
-  // Sick pay by the act as in force since 2019: the qualifying-day box
-  // counts karensavdrag, each a fifth of 80 % of an average week's pay.
+  // Sick pay by the act as in force since 2019: the sick-pay percent is the
+  // sick pay, a sick day loses the rest of its pay, and the qualifying-day
+  // box counts karensavdrag, each a fifth of an average week's sick pay.
   bool karensavdrag = false;
   double timmarVecka = 40;
 };

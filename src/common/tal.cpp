@@ -98,7 +98,49 @@ float hållen(float v) {
   return v;
 }
 
+// Wide enough for the whole kronor of any single (FLT_MAX < 2^128) with a
+// 64-bit count of kronor or öre added to them.
+__extension__ typedef unsigned __int128 Bred;
+
+// A magnitude in hundredths, or in whole kronor, written as fastFormat writes
+// its hundredths.
+std::string fastText(bool negativ, Bred belopp, bool kronor) {
+  char buf[48];
+  char* början = buf + sizeof buf;
+  if (kronor) {
+    *--början = '0';
+    *--början = '0';
+  }
+  for (Bred rest = belopp; rest != 0 || början > buf + sizeof buf - 3; rest /= 10)
+    *--början = static_cast<char>('0' + static_cast<int>(rest % 10));
+  std::string text;
+  if (negativ && belopp != 0) text += '-';
+  text.append(början, buf + sizeof buf);
+  text.insert(text.size() - 2, 1, ',');
+  return text;
+}
+
+Bred belopp(std::int64_t tal) {
+  return tal < 0 ? 0 - static_cast<std::uint64_t>(tal) : static_cast<std::uint64_t>(tal);
+}
+
 }  // namespace
+
+std::string fastFormatKronor(std::int64_t kronor) { return fastText(kronor < 0, belopp(kronor), true); }
+
+std::string fastFormatMinusKronor(float värde, std::int64_t kronor) {
+  värde = hållen(värde);
+  // From 2^24 on a single is whole kronor, and its hundredths may be too wide
+  // for any integer type; below it the hundredths are those fastFormat rounds.
+  const bool iKronor = std::fabs(värde) >= 0x1p24f;
+  const double storlek = std::fabs(static_cast<double>(värde));
+  const Bred a = static_cast<Bred>(iKronor ? storlek : std::round(storlek * 100.0));
+  const Bred b = belopp(kronor) * (iKronor ? 1 : 100);
+  // ±a less ±b, by sign and magnitude.
+  const bool negativ = värde<0, bNegativ = kronor> 0;
+  if (negativ == bNegativ) return fastText(negativ, a + b, iKronor);
+  return a >= b ? fastText(negativ, a - b, iKronor) : fastText(bNegativ, b - a, iKronor);
+}
 
 bool ärTaltext(std::string_view text) { return dela(text).has_value(); }
 

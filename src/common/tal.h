@@ -37,6 +37,15 @@ std::string fastFormat(float värde);
 // gives for it, without writing and reading the text.
 double fastFormatetsTal(float värde);
 
+// Whole kronor in the fixed format, exactly (4320 -> "4320,00"): a tax taken
+// in kronor keeps every digit, where a single would drop some above 2^24.
+std::string fastFormatKronor(std::int64_t kronor);
+// The fixed format of a figure less whole kronor, exactly: the öre fastFormat
+// shows for `värde`, less `kronor` × 100, written as fastFormat writes them,
+// however wide the result (a net that is the gross shown less a tax in
+// kronor must be neither of their singles).
+std::string fastFormatMinusKronor(float värde, std::int64_t kronor);
+
 // General format: the value with at most seven significant digits, decimal
 // comma, no trailing zeros, always written out in positional notation so the
 // text reads back as a number (117.14f -> "117,14", 120 -> "120", 8.2f -> "8,2").

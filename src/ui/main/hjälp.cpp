@@ -70,13 +70,16 @@ void mnuInformationÖvertid_Click(Programyta& p) {
 }
 
 const char* const Karensavdragstext =
-    "Sjuklön betalas från den första dagen i sjuklöneperioden med 80 procent av den lön du förlorar. "
-    "Från sjuklönen görs i stället för en karensdag ett karensavdrag: 20 procent av sjuklönen för en "
-    "genomsnittlig vecka, alltså 0,2 x 0,8 x timmar i en genomsnittlig vecka x timlönen (40 timmar och "
-    "150 kr i timmen ger 960 kr). Ett avdrag görs för varje sjuklöneperiod. Blir du sjuk igen inom fem "
-    "kalenderdagar från att den förra perioden slutade räknas det som samma period, utan nytt avdrag. "
-    "Har du haft tio karensavdrag under de senaste tolv månaderna görs inga fler. Skriv antalet "
-    "karensavdrag för månaden i rutan och alla sjukdagar, även den första, bland sjukdagarna hemma.";
+    "Sjuklön betalas från den första dagen i sjuklöneperioden. Procenten i Inställningar sjuklön, "
+    "\"Antal procent av lönen som är sjukersättning\", är sjuklönen (enligt lagen 80 procent): en sjukdag "
+    "kostar resten av dagens lön, med 80 procent alltså 20 procent av den. Från sjuklönen görs i stället för "
+    "en karensdag ett karensavdrag: 20 procent av sjuklönen för en genomsnittlig vecka, alltså 0,2 x "
+    "procenten/100 x timmar i en genomsnittlig vecka x timlönen (80 procent, 40 timmar och 150 kr i timmen "
+    "ger 0,2 x 0,8 x 40 x 150 = 960 kr; en sjukdag på 8 timmar kostar då 0,2 x 8 x 150 = 240 kr). Ett avdrag "
+    "görs för varje sjuklöneperiod. Blir du sjuk igen inom fem kalenderdagar från att den förra perioden "
+    "slutade räknas det som samma period, utan nytt avdrag. Har du haft tio karensavdrag under de senaste "
+    "tolv månaderna görs inga fler. Skriv antalet karensavdrag för månaden i rutan och alla sjukdagar, även "
+    "den första, bland sjukdagarna hemma.";
 
 void mnuBeräkningAvSjuklön_Click(Programyta& p) {
   if (p.räkna.karensavdrag) {
