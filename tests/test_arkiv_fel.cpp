@@ -493,6 +493,7 @@ TEST_F(ArkivTest, FönstretSkattFrågarOmÅretOchInnanDetErsätterEttÅr) {
       {"året i namnet", "allmanna-tabeller-manad-2028.txt", hel, "2027", false, false, 2028, 0, 2028, 7966, ""},
       {"det inbyggda året, nej", "tabeller.txt", hel, "2026", false, false, 2026, 1, 2026, 0, ""},
       {"en FIFO", "fifo-2027", "", "2027", false, false, std::nullopt, 0, 2027, 0, "ingen vanlig fil"},
+      {"en mapp", "", "", "2027", false, false, std::nullopt, 0, 2027, 0, "en mapp, inte en fil"},
       {"för stor", "stor-2027.txt", std::string((16 << 20) + 1, ' '), "2027", false, false, std::nullopt, 0, 2027, 0,
        "större än 16 MB"},
   };

@@ -1,5 +1,4 @@
 // The headless front-end's contract, tested against the real program.
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cfloat>
@@ -264,14 +263,12 @@ TEST_F(Kommandorad, Skatteflaggorna) {
   text[text.find("\n30B29", text.find("\n30B29") + 1) + 5] = 'x';  // line 3's table number
   skrivFil(felaktig, {text.begin(), text.end()});
   const auto kolumn3 = std::to_string(skatt(standardtabeller2026(), 30, 3, 30000)) + ",00";
-  // Table 33 alone, as the open data give a table at a time; and a FIFO,
-  // which no import may wait on.
-  const auto bara33 = mapp / "tabell33.txt", fifo = mapp / "fifo";
+  // Table 33 alone, as the open data give a table at a time.
+  const auto bara33 = mapp / "tabell33.txt";
   std::string text33;
   for (std::string_view t = standardfil2026(); !t.empty(); t.remove_prefix(t.find('\n') + 1))
     if (t.substr(3, 2) == "33") text33 += t.substr(0, t.find('\n') + 1);
   skrivFil(bara33, {text33.begin(), text33.end()});
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const struct {
     const char* namn;
     std::vector<std::string> argument;
@@ -302,8 +299,6 @@ TEST_F(Kommandorad, Skatteflaggorna) {
       {"import fel rad", {"--import-tax", "2024=" + felaktig.string()}, 1, "rad 3", false},
       {"import utan år", {"--import-tax", fil.string()}, 2, "", false},
       {"import år 0000", {"--import-tax", "0000=" + fil.string()}, 2, "", false},
-      {"import av en mapp", {"--import-tax", "2025=" + mapp.string()}, 1, "en mapp, inte en fil", false},
-      {"import av en FIFO", {"--import-tax", "2025=" + fifo.string()}, 1, "ingen vanlig fil", false},
       {"import av en del av det inbyggda året",
        {"--import-tax", "2026=" + bara33.string()},
        1,

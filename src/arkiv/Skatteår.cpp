@@ -1,7 +1,6 @@
 #include "arkiv/Skatteår.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -89,41 +88,21 @@ void Skatteår::flyttaFiler() {
 
 std::string Skatteår::läsFil(const std::filesystem::path& fil) {
   // Some forty times the largest form of a real year (the open data's JSON).
-  constexpr off_t Högst = 16 << 20;
-  auto vägra = [](int fel) -> std::string {
-    switch (fel) {
-      case ENOENT: return "filen finns inte";
-      case EACCES: return "du har inte behörighet att läsa filen";
-      case EISDIR: return "det är en mapp, inte en fil";
-      default: return systemtext(fel);
-    }
-  };
+  constexpr std::size_t Högst = 16 << 20;
   // Opened without waiting, so that a FIFO cannot hold the program up.
   const int fd = ::open(fil.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) throw Skattetabellfel(0, vägra(errno), "");
-  struct Stäng {
-    int fd;
-    ~Stäng() { ::close(fd); }
-  } stäng{fd};
-  struct stat st;
-  if (::fstat(fd, &st) != 0) throw Skattetabellfel(0, vägra(errno), "");
-  if (S_ISDIR(st.st_mode)) throw Skattetabellfel(0, vägra(EISDIR), "");
-  if (!S_ISREG(st.st_mode)) throw Skattetabellfel(0, "det är ingen vanlig fil", "");
-  if (st.st_size > Högst)
-    throw Skattetabellfel(0, "filen är större än 16 MB, långt större än ett års skattetabeller", "");
   std::string innehåll;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw Skattetabellfel(0, vägra(errno), "");
-    if (n == 0) break;
-    innehåll.append(buf, static_cast<std::size_t>(n));
-    // A file that grows while it is read is held to the same limit.
-    if (innehåll.size() > static_cast<std::size_t>(Högst))
-      throw Skattetabellfel(0, "filen är större än 16 MB, långt större än ett års skattetabeller", "");
+  const int fel = fd < 0 ? errno : läsVanligFil(fd, Högst, innehåll);
+  if (fd >= 0) ::close(fd);
+  switch (fel) {
+    case 0: return innehåll;
+    case ENOENT: throw Skattetabellfel(0, "filen finns inte", "");
+    case EACCES: throw Skattetabellfel(0, "du har inte behörighet att läsa filen", "");
+    case EISDIR: throw Skattetabellfel(0, "det är en mapp, inte en fil", "");
+    case ENODEV: throw Skattetabellfel(0, "det är ingen vanlig fil", "");
+    case EFBIG: throw Skattetabellfel(0, "filen är större än 16 MB, långt större än ett års skattetabeller", "");
+    default: throw Skattetabellfel(0, systemtext(fel), "");
   }
-  return innehåll;
 }
 
 std::optional<int> Skatteår::åretINamnet(const std::filesystem::path& fil) {

@@ -192,6 +192,31 @@ std::vector<std::uint8_t> läsPost(const fs::path& fil, std::size_t position, st
   return post;
 }
 
+int läsVanligFil(int fd, std::size_t störst, std::string& innehåll) {
+  innehåll.clear();
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return errno;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode)) return ENODEV;
+  char buffert[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffert, sizeof buffert);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int fel = errno;
+      innehåll.clear();
+      return fel;
+    }
+    if (n == 0) return 0;
+    // Held to the limit as it is read, also when the file grows meanwhile.
+    if (static_cast<std::size_t>(n) > störst - std::min(störst, innehåll.size())) {
+      innehåll.clear();
+      return EFBIG;
+    }
+    innehåll.append(buffert, static_cast<std::size_t>(n));
+  }
+}
+
 int läsEgenFil(const fs::path& fil, std::size_t störst, std::string& innehåll) {
   innehåll.clear();
   Filmål mål;
@@ -211,22 +236,7 @@ int läsEgenFil(const fs::path& fil, std::size_t störst, std::string& innehåll
   if (::fstat(f.fd, &st) != 0) return errno;
   if (!S_ISREG(st.st_mode)) return EACCES;
   if (!ägarenGårAttLitaPå(mål.väg, st.st_uid)) return EPERM;
-  char buffert[16384];
-  for (;;) {
-    ssize_t n = ::read(f.fd, buffert, sizeof buffert);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int fel = errno;
-      innehåll.clear();
-      return fel;
-    }
-    if (n == 0) return 0;
-    if (static_cast<std::size_t>(n) > störst - std::min(störst, innehåll.size())) {
-      innehåll.clear();
-      return EFBIG;
-    }
-    innehåll.append(buffert, static_cast<std::size_t>(n));
-  }
+  return läsVanligFil(f.fd, störst, innehåll);
 }
 
 void sparaFil(const fs::path& fil, const std::vector<std::uint8_t>& innehåll, bool helaSökvägen) {

@@ -30,6 +30,13 @@ struct Sparfel : std::runtime_error {
 // opened or read.
 std::vector<std::uint8_t> läsPost(const std::filesystem::path& fil, std::size_t position, std::size_t längd);
 
+// Reads the whole regular file open at `fd` (opened without waiting, so
+// that a FIFO cannot hold the program up). Returns 0 with the bytes in
+// `innehåll`, EISDIR for a folder, ENODEV for anything else that is no
+// regular file, EFBIG when it is longer than `störst` (nothing is kept
+// then), or another errno.
+int läsVanligFil(int fd, std::size_t störst, std::string& innehåll);
+
 // Reads a whole file the program keeps but never expects to hold much (the
 // state file, an earlier version's tax table) under the folder rules: links
 // only as säkertMål follows them, and a regular file that belongs to the
