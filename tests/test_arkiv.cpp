@@ -650,7 +650,7 @@ TEST_F(ArkivTest, LonvimraCalcVägrarMedStatusEttOchEnRad) {
     }
     EXPECT_EQ(läsFil(arkivfil()), före) << f.namn;
     // A setting the run's own actions saved is the worker's, not the refusal's.
-    if (std::ranges::find(f.argument, "ÄndraFack.cmdSpara") == f.argument.end()) {
+    if (std::find(f.argument.begin(), f.argument.end(), "ÄndraFack.cmdSpara") == f.argument.end()) {
       EXPECT_EQ(läsFil(mapp / "Fack.lvi"), fack) << f.namn;
     }
     skrivFil(mapp / "Fack.lvi", fack);

@@ -94,7 +94,8 @@ TEST(Skattetabell, FormerSomGodtas) {
   for (bool json : {false, true}) {
     auto t = läsSkattetabeller(tabell33(json), 2026);
     EXPECT_EQ(t.tabeller(), std::vector<int>{33}) << json;
-    EXPECT_TRUE(std::ranges::equal(t.rader(33), t26().rader(33))) << json;
+    const auto a = t.rader(33), b = t26().rader(33);
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << json;
     EXPECT_EQ(skattetabellensÅr(tabell33(json)), 2026);
   }
   EXPECT_EQ(skattetabellensÅr(standardfil2026()), std::nullopt);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
+#include "common/flyttal.h"
 #include "common/tal.h"
 
 using namespace lönvimra;
@@ -155,4 +158,52 @@ TEST(TalHeltalJämnt, HeldToThirtyTwoBits) {
   EXPECT_EQ(heltalJämnt(1e10f), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(heltalJämnt(-1e10f), std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(heltalJämnt(std::nanf("")), 0);
+}
+
+// The WebAssembly build reads and writes its floating texts without <charconv>;
+// every text and bit must be what the native build's standard library gives.
+TEST(TalUtanCharconv, SameAsTheStandardLibrary) {
+  if (!utanCharconv::finns()) GTEST_SKIP() << "fast_float is not installed";
+  std::mt19937_64 slump(27);
+  auto siffror = [&](std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += static_cast<char>('0' + slump() % 10);
+    return s;
+  };
+  // Lengths up to past both types' range, with runs of zeros that reach the
+  // subnormals and the underflow to zero.
+  auto text = [&] {
+    std::string t = slump() % 2 ? "-" : "";
+    switch (slump() % 4) {
+      case 0: t += siffror(slump() % 25) + "." + siffror(slump() % 25); break;
+      case 1: t += "0." + std::string(slump() % 340, '0') + siffror(1 + slump() % 20); break;
+      case 2: t += siffror(1 + slump() % 320) + "."; break;
+      default: t += "." + std::string(30 + slump() % 20, '0') + siffror(1 + slump() % 3); break;
+    }
+    return t;
+  };
+  auto lika = [](auto a, auto b) { return __builtin_memcmp(&a, &b, sizeof a) == 0; };
+  for (int n = 0; n < 200000; ++n) {
+    const std::string t = text();
+    const char *b = t.data(), *e = b + t.size();
+    float fs = 0, fu = 0;
+    double ds = 0, du = 0;
+    const auto rfs = std::from_chars(b, e, fs), rfu = utanCharconv::läsFlyttal(b, e, fu);
+    const auto rds = std::from_chars(b, e, ds), rdu = utanCharconv::läsFlyttal(b, e, du);
+    ASSERT_EQ(rfs.ec, rfu.ec) << t;
+    ASSERT_EQ(rds.ec, rdu.ec) << t;
+    ASSERT_EQ(rfs.ptr, rfu.ptr) << t;
+    if (rfs.ec == std::errc{}) ASSERT_TRUE(lika(fs, fu)) << t;
+    if (rds.ec == std::errc{}) ASSERT_TRUE(lika(ds, du)) << t;
+  }
+  for (int n = 0; n < 200000; ++n) {
+    const float f = __builtin_bit_cast(float, static_cast<std::uint32_t>(slump()));
+    if (!std::isfinite(f)) continue;
+    char s[400], u[400];
+    const double hundradelar = std::round(static_cast<double>(f) * 100.0);
+    const std::string_view fs(s, std::to_chars(s, s + sizeof s, hundradelar, std::chars_format::fixed, 0).ptr - s);
+    ASSERT_EQ(fs, std::string_view(u, utanCharconv::skrivHeltalsvärde(u, u + sizeof u, hundradelar) - u)) << f;
+    const std::string_view vs(s, std::to_chars(s, s + sizeof s, double{f}, std::chars_format::scientific, 6).ptr - s);
+    ASSERT_EQ(vs, std::string_view(u, utanCharconv::skrivVetenskapligt(u, u + sizeof u, f) - u)) << f;
+  }
 }

@@ -1,6 +1,5 @@
 #include "common/binär.h"
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -8,18 +7,21 @@
 
 namespace lönvimra {
 
+// std::bit_cast is not in every standard library the core is built with;
+// the compilers' own builtin is what it is made of.
+//
 // The files are little-endian whatever machine reads them, so the bytes are
 // put together by hand instead of copying the host's representation.
 
 float läsSingel(const std::uint8_t* p) {
   std::uint32_t bitar =
       std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
-  float värde = std::bit_cast<float>(bitar);
+  float värde = __builtin_bit_cast(float, bitar);
   return std::isfinite(värde) ? värde : 0.0f;
 }
 
 void skrivSingel(std::uint8_t* p, float värde) {
-  auto bitar = std::bit_cast<std::uint32_t>(värde);
+  auto bitar = __builtin_bit_cast(std::uint32_t, värde);
   for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(bitar >> (8 * k));
 }
 

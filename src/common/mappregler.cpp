@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,8 +69,9 @@ std::string tillfälligtNamn(const std::string& namn) {
   static constexpr char Alfabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   unsigned char slump[Slumptecken];
   // From the kernel each time: two copies started from one parent must not
-  // share a sequence of names.
-  if (::getrandom(slump, sizeof slump, 0) != static_cast<ssize_t>(sizeof slump)) {
+  // share a sequence of names. getentropy is in every C library the core
+  // is built with.
+  if (::getentropy(slump, sizeof slump) != 0) {
     auto reserv = static_cast<unsigned>(::getpid()) * 2654435761u ^ static_cast<unsigned>(::clock());
     for (auto& s : slump) s = static_cast<unsigned char>(reserv >>= 3);
   }

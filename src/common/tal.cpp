@@ -7,6 +7,8 @@
 #include <system_error>
 #include <type_traits>
 
+#include "common/flyttal.h"
+
 namespace lönvimra {
 
 namespace {
@@ -76,7 +78,7 @@ std::optional<T> konvertera(std::string_view text) {
   c += '.';
   c += delar->decimaler;
   T värde{};
-  auto [ptr, fel] = std::from_chars(c.data(), c.data() + c.size(), värde);
+  auto [ptr, fel] = läsFlyttal(c.data(), c.data() + c.size(), värde);
   if (fel == std::errc::result_out_of_range) {
     // Out of range either way: a value of at least 1 cannot underflow, a
     // value below 1 cannot overflow.
@@ -165,7 +167,7 @@ std::string fastFormat(float värde) {
   // is written the faster; the rest takes 41 digits at most.
   char* slut = std::fabs(hundradelar) < 0x1p63
                    ? std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(hundradelar)).ptr
-                   : std::to_chars(buf, buf + sizeof buf, hundradelar, std::chars_format::fixed, 0).ptr;
+                   : skrivHeltalsvärde(buf, buf + sizeof buf, hundradelar);
   std::string_view siffror(buf, static_cast<std::size_t>(slut - buf));
   bool negativ = !siffror.empty() && siffror.front() == '-';
   if (negativ) siffror.remove_prefix(1);
@@ -193,8 +195,7 @@ std::string allmäntFormat(float värde) {
   // rounded from the float's exact value; the exponent tells where the
   // comma goes.
   char buf[64];
-  auto [slut, fel] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(värde), std::chars_format::scientific, 6);
-  (void)fel;
+  char* slut = skrivVetenskapligt(buf, buf + sizeof buf, static_cast<double>(värde));
   std::string_view s(buf, static_cast<std::size_t>(slut - buf));
   std::string text;
   if (s.front() == '-') {
