@@ -12,3 +12,5 @@ echo
 build-bench/bench/lonvimra_bench_gui
 echo
 build-bench/bench/lonvimra_bench_arkiv
+echo
+bench/wasm.sh

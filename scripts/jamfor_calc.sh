@@ -9,7 +9,10 @@
 # opened again), read from a copy by the same program that wrote it.
 #
 # usage: scripts/jamfor_calc.sh BASE [RANDOM_MONTHS [SEED]]
+#        scripts/jamfor_calc.sh --program PROGRAM PROGRAM [RANDOM_MONTHS [SEED]]
 #   BASE           a commit, e.g. main or 4fdb2f4
+#   PROGRAM        two builds to compare as they are, e.g. the native
+#                  lonvimra-calc and the WebAssembly one (a .js, run by node)
 #   RANDOM_MONTHS  how many random months to run (1000)
 #   SEED           the seed of the random months (20)
 # The builds and the runs are kept in $JAMFOR_MAPP (/tmp/lonvimra-jamfor-…);
@@ -17,14 +20,24 @@
 # months' runs are kept too when JAMFOR_BEHALL is set.
 set -euo pipefail
 
-if [ $# -lt 1 ]; then
-  sed -n '2,14s/^# \{0,1\}//p' "$0" >&2
+if [ $# -lt 1 ] || { [ "$1" = --program ] && [ $# -lt 3 ]; }; then
+  sed -n '2,17s/^# \{0,1\}//p' "$0" >&2
   exit 2
 fi
 repo=$(cd "$(dirname "$0")/.." && pwd)
-bas=$(git -C "$repo" rev-parse --verify "$1^{commit}")
-antal_slump=${2:-1000}
-fro=${3:-20}
+declare -A program=()
+if [ "$1" = --program ]; then
+  program=([bas]=$(realpath "$2") [ny]=$(realpath "$3"))
+  bas=${program[bas]}
+  basnamn=$bas
+  shift 3
+else
+  bas=$(git -C "$repo" rev-parse --verify "$1^{commit}")
+  basnamn=${bas:0:12}
+  shift
+fi
+antal_slump=${1:-1000}
+fro=${2:-20}
 # One folder per working tree, so that two trees can compare at once.
 arbete=${JAMFOR_MAPP:-/tmp/lonvimra-jamfor-$(id -u)-$(printf %s "$repo" | md5sum | cut -c1-8)}
 mkdir -p "$arbete"
@@ -34,6 +47,7 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$repo")} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 fi
 
+if [ -z "${program[bas]:-}" ]; then
 bygg() {  # source folder, build folder
   cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLONVIMRA_TESTS=OFF -DLONVIMRA_BENCH=OFF >"$2.logg" 2>&1 &&
     cmake --build "$2" -j"$(nproc)" --target lonvimra-calc >>"$2.logg" 2>&1 ||
@@ -51,7 +65,8 @@ fi
 echo "building lonvimra-calc from the working tree" >&2
 mkdir -p "$arbete/arbetskopia"
 bygg "$repo" "$arbete/arbetskopia"
-declare -A program=([bas]="$basmapp/bygge/lonvimra-calc" [ny]="$arbete/arbetskopia/lonvimra-calc")
+program=([bas]="$basmapp/bygge/lonvimra-calc" [ny]="$arbete/arbetskopia/lonvimra-calc")
+fi
 
 # The archive stamps each saved month with the time and offers today's month:
 # both runs see the same fixed clock.
@@ -64,6 +79,29 @@ time_t time(time_t* t) {
 }
 EOF
 cc -shared -fPIC -O2 -o "$arbete/fast_tid.so" "$arbete/fast_tid.c"
+# The WebAssembly build asks JavaScript's Date.
+cat >"$arbete/fast_tid.cjs" <<'EOF'
+const Äkta = Date;
+const nu = 1773576000000;
+globalThis.Date = class extends Äkta {
+  constructor(...a) {
+    if (a.length) super(...a);
+    else super(nu);
+  }
+  static now() {
+    return nu;
+  }
+};
+EOF
+
+# Runs $BIN under the fixed clock, a .js by node.
+starta() {
+  if [[ $BIN == *.js ]]; then
+    env TZ=UTC LC_ALL=C.UTF-8 node --no-experimental-fetch --require "$arbete/fast_tid.cjs" "$BIN" "$@"
+  else
+    env LD_PRELOAD="$arbete/fast_tid.so" TZ=UTC LC_ALL=C.UTF-8 "$BIN" "$@"
+  fi
+}
 
 # --- Settings folders -------------------------------------------------------
 
@@ -132,8 +170,7 @@ mall() {  # starts the set's folder afresh from a kind of settings
 kör() {
   steg=$((steg + 1))
   local status=0
-  env LD_PRELOAD="$arbete/fast_tid.so" TZ=UTC LC_ALL=C.UTF-8 "$BIN" --dir "$MAPP" "$@" \
-    >"$UT/$steg.ut" 2>"$UT/$steg.fel" </dev/null || status=$?
+  starta --dir "$MAPP" "$@" >"$UT/$steg.ut" 2>"$UT/$steg.fel" </dev/null || status=$?
   echo "$status" >"$UT/$steg.status"
   cp -a "$MAPP" "$UT/$steg.mapp"
   arkivinnehåll "$UT/$steg.mapp"
@@ -154,13 +191,11 @@ arkivinnehåll() {
   {
     for ar in $arlista; do
       echo "== --year $ar"
-      env LD_PRELOAD="$arbete/fast_tid.so" TZ=UTC LC_ALL=C.UTF-8 "$BIN" --dir "$kopia" --year "$ar" 2>&1 </dev/null ||
-        echo "status $?"
+      starta --dir "$kopia" --year "$ar" 2>&1 </dev/null || echo "status $?"
     done
     for manad in $manadslista; do
       echo "== --open-month $manad"
-      env LD_PRELOAD="$arbete/fast_tid.so" TZ=UTC LC_ALL=C.UTF-8 "$BIN" --dir "$kopia" --open-month "$manad" 2>&1 \
-        </dev/null || echo "status $?"
+      starta --dir "$kopia" --open-month "$manad" 2>&1 </dev/null || echo "status $?"
     done
   } >"$mapp/Manader.db.visat"
   rm -f "$mapp/Manader.db"
@@ -170,8 +205,7 @@ arkivinnehåll() {
 kör_utan_mapp() {
   steg=$((steg + 1))
   local status=0
-  env LD_PRELOAD="$arbete/fast_tid.so" TZ=UTC LC_ALL=C.UTF-8 "$BIN" "$@" >"$UT/$steg.ut" 2>"$UT/$steg.fel" \
-    </dev/null || status=$?
+  starta "$@" >"$UT/$steg.ut" 2>"$UT/$steg.fel" </dev/null || status=$?
   echo "$status" >"$UT/$steg.status"
 }
 
@@ -444,7 +478,7 @@ for ((n = 1; n <= antal_slump; n++)); do
 done
 
 if [ "$olika" -ne 0 ]; then
-  echo "jamfor_calc: $olika of $jamforda runs differ from ${bas:0:12}" >&2
+  echo "jamfor_calc: $olika of $jamforda runs differ from $basnamn" >&2
   exit 1
 fi
-echo "jamfor_calc: all $jamforda runs (${#uppsattningar[@]} action sets, $antal_slump random months) match ${bas:0:12}"
+echo "jamfor_calc: all $jamforda runs (${#uppsattningar[@]} action sets, $antal_slump random months) match $basnamn"

@@ -162,6 +162,7 @@ TEST(TalHeltalJämnt, HeldToThirtyTwoBits) {
 
 // The WebAssembly build reads and writes its floating texts without <charconv>;
 // every text and bit must be what the native build's standard library gives.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
 TEST(TalUtanCharconv, SameAsTheStandardLibrary) {
   if (!utanCharconv::finns()) GTEST_SKIP() << "fast_float is not installed";
   std::mt19937_64 slump(27);
@@ -207,3 +208,4 @@ TEST(TalUtanCharconv, SameAsTheStandardLibrary) {
     ASSERT_EQ(vs, std::string_view(u, utanCharconv::skrivVetenskapligt(u, u + sizeof u, f) - u)) << f;
   }
 }
+#endif
