@@ -1,0 +1,45 @@
+// The module the web page loads: the face's calls as C functions of UTF-8
+// texts, for the page's ccall and cwrap. Each returns the face's JSON (see
+// webb/Webbyta.h), which stays valid until the next call; ccall's "string"
+// return type copies it out at once.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "webb/Webbyta.h"
+
+namespace {
+
+lönvimra::Webbyta& yta() {
+  static lönvimra::Webbyta y;
+  return y;
+}
+
+const char* svara(std::string json) {
+  static std::string senaste;
+  senaste = std::move(json);
+  return senaste.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* lv_starta(const char* mapp) { return svara(yta().starta(mapp)); }
+
+EMSCRIPTEN_KEEPALIVE const char* lv_fonster() { return svara(yta().fönster()); }
+
+EMSCRIPTEN_KEEPALIVE const char* lv_atgard(const char* atgard, const char* svar) {
+  return svara(yta().åtgärd(atgard, svar));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lv_handelse(const char* handelse, const char* svar) {
+  return svara(yta().händelse(handelse, svar));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lv_aret(int ar) { return svara(yta().året(ar)); }
+
+EMSCRIPTEN_KEEPALIVE const char* lv_arsatgard(const char* atgard, const char* svar) {
+  return svara(yta().årsåtgärd(atgard, svar));
+}
+}
