@@ -4,6 +4,7 @@
 
 #include "felmiljö.h"
 #include "ui/main/ModulArkiv.h"
+#include "ui/main/rapport.h"
 #include "webb/Json.h"
 #include "webb/Webbyta.h"
 
@@ -181,15 +182,29 @@ TEST_F(WebbytaTest, ÄndringarnaGerPrecisDetProgrammetVisar) {
 }
 
 TEST_F(WebbytaTest, MeddelandenOchUtskriftKommerISvaret) {
+  // The i button explains, in one information box, how times are typed.
   const auto info = gör("cmdI");
   ASSERT_TRUE(info["messages"]);
-  EXPECT_EQ((*info["messages"]).lista.at(0)["title"]->text, "Tidsangivelse i textboxar");
+  ASSERT_EQ(info["messages"]->lista.size(), 1u);
+  EXPECT_EQ(info["messages"]->lista[0]["icon"]->text, "information");
+  EXPECT_EQ(info["messages"]->lista[0]["title"]->text, "Tidsangivelse i textboxar");
+  // The report, each line where the report puts it: text lines at the
+  // margin of 1000 twips, blank lines at the edge, all below the top of 1000.
   gör("cboAV=0");
   const auto utskrift = gör("mnuSkrivUt");
-  ASSERT_TRUE(utskrift["print"]) << "no print";
+  ASSERT_TRUE(utskrift["print"]);
   const auto& dokument = utskrift["print"]->lista.at(0);
   EXPECT_TRUE(dokument["ended"]->boolesk);
-  EXPECT_FALSE(dokument["lines"]->lista.empty());
+  EXPECT_EQ(dokument["name"]->text, "Lön " + månadstext(p->arkiv.visadMånad()));
+  const auto rader = rapportRader(*p);
+  const auto& tryckta = dokument["lines"]->lista;
+  ASSERT_EQ(tryckta.size(), rader.size());
+  for (std::size_t i = 0; i < rader.size(); ++i) {
+    EXPECT_EQ(tryckta[i]["text"]->text, rader[i].text) << i;
+    EXPECT_EQ(tryckta[i]["x"]->tal, rader[i].marginal ? 1000 : 0) << i;
+    EXPECT_EQ(tryckta[i]["y"]->tal, 1000) << i;
+    EXPECT_EQ(tryckta[i]["row"]->tal, static_cast<double>(i)) << i;
+  }
 }
 
 TEST_F(WebbytaTest, SkriptfelKommerSomFelUtanÄndringar) {

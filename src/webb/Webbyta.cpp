@@ -343,19 +343,23 @@ void Webbyta::skrivÄndringar(Json& j) {
 }
 
 std::string Webbyta::starta(const std::filesystem::path& mapp) {
-  if (p_ || slut_) {
+  // What went wrong before there was a program to run a step: the reason,
+  // or none when the message box that says it is enough.
+  auto utanProgram = [this](const char* fel) {
     Json j;
-    j.objekt().nyckel("error").text("the program is started already");
+    j.objekt();
+    if (fel) j.nyckel("error").text(fel);
     skrivÄndringar(j);
     return j.slut().ta();
-  }
+  };
+  if (p_ || slut_) return utanProgram("the program is started already");
+  // As lonvimra-calc refuses an empty --dir: it would quietly mean the
+  // current folder.
+  if (mapp.empty()) return utanProgram("the settings folder has no name");
   if (int fel = skapaMappar(mapp)) {
     plattform_.meddelande(Ikon::Kritisk, Programtitel, mapp.string() + ": " + systemtext(fel));
     slut_ = true;
-    Json j;
-    j.objekt();
-    skrivÄndringar(j);
-    return j.slut().ta();
+    return utanProgram(nullptr);
   }
   p_ = std::make_unique<Program>(plattform_, mapp);
   p_->arkiv.sättDialog(&plattform_);
@@ -426,6 +430,8 @@ std::string Webbyta::händelse(std::string_view händelse, std::string_view svar
 
 std::string Webbyta::året(int år) {
   return kör({}, [&](Json& j) {
+    // The years a month can be saved under, as the year window takes them.
+    if (år < 1 || år > 9999) throw Skriptfel(std::to_string(år) + " is no year of the archive");
     if (auto t = p_->arkiv.visaÅr(år)) {
       j.nyckel("table");
       skrivÅrstabell(j, *t);

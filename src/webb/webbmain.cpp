@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <string_view>
 
 #include "webb/Webbyta.h"
 
@@ -14,6 +15,9 @@ lönvimra::Webbyta& yta() {
   static lönvimra::Webbyta y;
   return y;
 }
+
+// A null from the page (a JavaScript null or undefined) is an empty text.
+std::string_view text(const char* s) { return s ? s : ""; }
 
 const char* svara(std::string json) {
   static std::string senaste;
@@ -25,21 +29,21 @@ const char* svara(std::string json) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* lv_starta(const char* mapp) { return svara(yta().starta(mapp)); }
+EMSCRIPTEN_KEEPALIVE const char* lv_starta(const char* mapp) { return svara(yta().starta(std::string(text(mapp)))); }
 
 EMSCRIPTEN_KEEPALIVE const char* lv_fonster() { return svara(yta().fönster()); }
 
 EMSCRIPTEN_KEEPALIVE const char* lv_atgard(const char* atgard, const char* svar) {
-  return svara(yta().åtgärd(atgard, svar));
+  return svara(yta().åtgärd(text(atgard), text(svar)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* lv_handelse(const char* handelse, const char* svar) {
-  return svara(yta().händelse(handelse, svar));
+  return svara(yta().händelse(text(handelse), text(svar)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* lv_aret(int ar) { return svara(yta().året(ar)); }
 
 EMSCRIPTEN_KEEPALIVE const char* lv_arsatgard(const char* atgard, const char* svar) {
-  return svara(yta().årsåtgärd(atgard, svar));
+  return svara(yta().årsåtgärd(text(atgard), text(svar)));
 }
 }
