@@ -22,6 +22,7 @@
 #include "settings/modulATT.h"
 #include "settings/modulResultatlön.h"
 #include "startup/Program.h"
+#include "startup/Åtgärd.h"
 #include "ui/formulär.h"
 
 using namespace lönvimra;

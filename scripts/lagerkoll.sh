@@ -2,7 +2,7 @@
 # Fails, naming the file and the include, when a source of src/ includes a
 # header from a layer above its own. The core's layers go from the bottom up;
 # each front-end sees the whole core, and the desktop program and the
-# headless one also the printed page.
+# headless one also the printed page; the web page draws its own.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 declare -A under=(
@@ -15,6 +15,7 @@ declare -A under=(
   [sida]="common settings calc arkiv ui startup sida"
   [qt]="common settings calc arkiv ui startup sida qt"
   [cli]="common settings calc arkiv ui startup sida cli"
+  [webb]="common settings calc arkiv ui startup webb"
 )
 fel=0
 while IFS= read -r rad; do

@@ -21,6 +21,7 @@
 #include "settings/Programtillstånd.h"
 #include "startup/Program.h"
 #include "startup/Start.h"
+#include "startup/Åtgärd.h"
 #include "ui/main/frmLön4.h"
 #ifdef LONVIMRA_PDF
 #include "sida/Utskrift.h"

@@ -1,0 +1,361 @@
+#include "webb/Json.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "common/flyttal.h"
+
+namespace lönvimra {
+
+namespace {
+
+constexpr std::string_view Ersättning = "\xEF\xBF\xBD";  // U+FFFD
+
+void läggTillUtf8(std::string& ut, char32_t c) {
+  if (c < 0x80) {
+    ut += static_cast<char>(c);
+  } else if (c < 0x800) {
+    ut += static_cast<char>(0xC0 | (c >> 6));
+    ut += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    ut += static_cast<char>(0xE0 | (c >> 12));
+    ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    ut += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    ut += static_cast<char>(0xF0 | (c >> 18));
+    ut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    ut += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The length of the well-formed UTF-8 character at text[i], or 0. The
+// second byte's range rules out the overlong forms, the surrogates and
+// everything past U+10FFFF, as the Unicode standard's table 3-7 does.
+std::size_t tecknetsLängd(std::string_view text, std::size_t i) {
+  const auto b = [&](std::size_t n) { return static_cast<unsigned char>(text[i + n]); };
+  const auto fortsättning = [&](std::size_t n) { return i + n < text.size() && (b(n) & 0xC0) == 0x80; };
+  const unsigned char c = b(0);
+  if (c < 0x80) return 1;
+  std::size_t längd = 0;
+  unsigned char lägst = 0x80, högst = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    längd = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    längd = 3;
+    if (c == 0xE0) lägst = 0xA0;
+    if (c == 0xED) högst = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    längd = 4;
+    if (c == 0xF0) lägst = 0x90;
+    if (c == 0xF4) högst = 0x8F;
+  } else {
+    return 0;
+  }
+  if (!fortsättning(1) || b(1) < lägst || b(1) > högst) return 0;
+  for (std::size_t n = 2; n < längd; ++n)
+    if (!fortsättning(n)) return 0;
+  return längd;
+}
+
+}  // namespace
+
+std::string jsonText(std::string_view text) {
+  static constexpr char Siffror[] = "0123456789abcdef";
+  std::string ut;
+  ut.reserve(text.size() + 2);
+  ut += '"';
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    switch (c) {
+      case '"': ut += "\\\""; break;
+      case '\\': ut += "\\\\"; break;
+      case '\n': ut += "\\n"; break;
+      case '\r': ut += "\\r"; break;
+      case '\t': ut += "\\t"; break;
+      case '\b': ut += "\\b"; break;
+      case '\f': ut += "\\f"; break;
+      default:
+        if (c < 0x20) {
+          ut += "\\u00";
+          ut += Siffror[c >> 4];
+          ut += Siffror[c & 0xF];
+        } else if (const std::size_t n = tecknetsLängd(text, i)) {
+          ut.append(text.substr(i, n));
+          i += n;
+          continue;
+        } else {
+          ut += Ersättning;
+        }
+    }
+    ++i;
+  }
+  ut += '"';
+  return ut;
+}
+
+void Json::före() {
+  if (komma_) ut_ += ',';
+  komma_ = true;
+}
+
+Json& Json::objekt() {
+  före();
+  ut_ += '{';
+  öppna_.push_back('}');
+  komma_ = false;
+  return *this;
+}
+
+Json& Json::lista() {
+  före();
+  ut_ += '[';
+  öppna_.push_back(']');
+  komma_ = false;
+  return *this;
+}
+
+Json& Json::slut() {
+  ut_ += öppna_.back();
+  öppna_.pop_back();
+  komma_ = true;
+  return *this;
+}
+
+Json& Json::nyckel(std::string_view namn) {
+  före();
+  ut_ += jsonText(namn);
+  ut_ += ':';
+  komma_ = false;
+  return *this;
+}
+
+Json& Json::text(std::string_view värde) {
+  före();
+  ut_ += jsonText(värde);
+  return *this;
+}
+
+Json& Json::heltal(long long värde) {
+  före();
+  ut_ += std::to_string(värde);
+  return *this;
+}
+
+Json& Json::tal(double värde) {
+  if (!std::isfinite(värde)) return null();
+  if (värde == std::trunc(värde) && std::fabs(värde) < 9007199254740992.0) return heltal(static_cast<long long>(värde));
+  // The fewest digits that read back as the same double, with a point
+  // whatever the locale's decimal sign.
+  char buf[32];
+  for (int siffror = 15; siffror <= 17; ++siffror) {
+    const int n = std::snprintf(buf, sizeof buf, "%.*g", siffror, värde);
+    for (int i = 0; i < n; ++i)
+      if ((buf[i] < '0' || buf[i] > '9') && buf[i] != '-' && buf[i] != '+' && buf[i] != 'e') buf[i] = '.';
+    double tillbaka = 0;
+    if (läsFlyttal(buf, buf + n, tillbaka).ec == std::errc() && tillbaka == värde) break;
+  }
+  före();
+  ut_ += buf;
+  return *this;
+}
+
+Json& Json::boolesk(bool värde) {
+  före();
+  ut_ += värde ? "true" : "false";
+  return *this;
+}
+
+Json& Json::null() {
+  före();
+  ut_ += "null";
+  return *this;
+}
+
+Json& Json::rå(std::string_view json) {
+  före();
+  ut_ += json;
+  return *this;
+}
+
+const Jsonvärde* Jsonvärde::operator[](std::string_view nyckel) const {
+  for (const auto& [namn, värde] : objekt)
+    if (namn == nyckel) return &värde;
+  return nullptr;
+}
+
+namespace {
+
+class Läsare {
+ public:
+  explicit Läsare(std::string_view text) : t_(text) {}
+
+  std::optional<Jsonvärde> helt() {
+    Jsonvärde v;
+    if (!värde(v, 0)) return std::nullopt;
+    blanka();
+    if (i_ != t_.size()) return std::nullopt;
+    return v;
+  }
+
+ private:
+  static constexpr int Djupast = 64;
+
+  void blanka() {
+    while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r')) ++i_;
+  }
+  bool ta(char c) {
+    blanka();
+    if (i_ < t_.size() && t_[i_] == c) {
+      ++i_;
+      return true;
+    }
+    return false;
+  }
+  bool ord(std::string_view o) {
+    if (t_.substr(i_, o.size()) != o) return false;
+    i_ += o.size();
+    return true;
+  }
+
+  bool värde(Jsonvärde& v, int djup) {
+    if (djup >= Djupast) return false;
+    blanka();
+    if (i_ >= t_.size()) return false;
+    switch (t_[i_]) {
+      case '{': return objekt(v, djup);
+      case '[': return lista(v, djup);
+      case '"': v.slag = Jsonvärde::Slag::Text; return sträng(v.text);
+      case 't':
+        v.slag = Jsonvärde::Slag::Boolesk;
+        v.boolesk = true;
+        return ord("true");
+      case 'f': v.slag = Jsonvärde::Slag::Boolesk; return ord("false");
+      case 'n': return ord("null");
+      default: v.slag = Jsonvärde::Slag::Tal; return tal(v.tal);
+    }
+  }
+
+  bool objekt(Jsonvärde& v, int djup) {
+    v.slag = Jsonvärde::Slag::Objekt;
+    ++i_;
+    if (ta('}')) return true;
+    do {
+      std::pair<std::string, Jsonvärde> par;
+      blanka();
+      if (i_ >= t_.size() || t_[i_] != '"' || !sträng(par.first) || !ta(':') || !värde(par.second, djup + 1))
+        return false;
+      v.objekt.push_back(std::move(par));
+    } while (ta(','));
+    return ta('}');
+  }
+
+  bool lista(Jsonvärde& v, int djup) {
+    v.slag = Jsonvärde::Slag::Lista;
+    ++i_;
+    if (ta(']')) return true;
+    do {
+      v.lista.emplace_back();
+      if (!värde(v.lista.back(), djup + 1)) return false;
+    } while (ta(','));
+    return ta(']');
+  }
+
+  bool tal(double& v) {
+    // JSON's grammar exactly: no '+', no leading zero, digits on both sides
+    // of the point.
+    const std::size_t början = i_;
+    auto siffror = [&] {
+      const std::size_t från = i_;
+      while (i_ < t_.size() && t_[i_] >= '0' && t_[i_] <= '9') ++i_;
+      return i_ > från;
+    };
+    if (i_ < t_.size() && t_[i_] == '-') ++i_;
+    if (i_ < t_.size() && t_[i_] == '0') {
+      ++i_;
+    } else if (!siffror()) {
+      return false;
+    }
+    if (i_ < t_.size() && t_[i_] == '.' && (++i_, !siffror())) return false;
+    if (i_ < t_.size() && (t_[i_] == 'e' || t_[i_] == 'E')) {
+      ++i_;
+      if (i_ < t_.size() && (t_[i_] == '+' || t_[i_] == '-')) ++i_;
+      if (!siffror()) return false;
+    }
+    const auto r = läsFlyttal(t_.data() + början, t_.data() + i_, v);
+    return r.ptr == t_.data() + i_ && r.ec == std::errc();
+  }
+
+  bool hex4(char32_t& c) {
+    if (i_ + 4 > t_.size()) return false;
+    c = 0;
+    for (int n = 0; n < 4; ++n) {
+      const char h = t_[i_++];
+      c <<= 4;
+      if (h >= '0' && h <= '9')
+        c |= static_cast<char32_t>(h - '0');
+      else if (h >= 'a' && h <= 'f')
+        c |= static_cast<char32_t>(h - 'a' + 10);
+      else if (h >= 'A' && h <= 'F')
+        c |= static_cast<char32_t>(h - 'A' + 10);
+      else
+        return false;
+    }
+    return true;
+  }
+
+  bool sträng(std::string& ut) {
+    ++i_;
+    while (i_ < t_.size()) {
+      const auto c = static_cast<unsigned char>(t_[i_++]);
+      if (c == '"') return true;
+      if (c < 0x20) return false;
+      if (c != '\\') {
+        ut += static_cast<char>(c);
+        continue;
+      }
+      if (i_ >= t_.size()) return false;
+      switch (t_[i_++]) {
+        case '"': ut += '"'; break;
+        case '\\': ut += '\\'; break;
+        case '/': ut += '/'; break;
+        case 'b': ut += '\b'; break;
+        case 'f': ut += '\f'; break;
+        case 'n': ut += '\n'; break;
+        case 'r': ut += '\r'; break;
+        case 't': ut += '\t'; break;
+        case 'u': {
+          char32_t kod = 0;
+          if (!hex4(kod)) return false;
+          if (kod >= 0xD800 && kod <= 0xDBFF && t_.substr(i_, 2) == "\\u") {
+            const std::size_t tillbaka = i_;
+            i_ += 2;
+            char32_t låg = 0;
+            if (!hex4(låg)) return false;
+            if (låg >= 0xDC00 && låg <= 0xDFFF)
+              kod = 0x10000 + ((kod - 0xD800) << 10) + (låg - 0xDC00);
+            else
+              i_ = tillbaka;  // the next escape is a character of its own
+          }
+          // A surrogate left alone is no character.
+          if (kod >= 0xD800 && kod <= 0xDFFF)
+            ut += Ersättning;
+          else
+            läggTillUtf8(ut, kod);
+          break;
+        }
+        default: return false;
+      }
+    }
+    return false;
+  }
+
+  std::string_view t_;
+  std::size_t i_ = 0;
+};
+
+}  // namespace
+
+std::optional<Jsonvärde> läsJson(std::string_view text) { return Läsare(text).helt(); }
+
+}  // namespace lönvimra
