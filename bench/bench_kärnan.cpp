@@ -42,11 +42,7 @@ int main() {
   });
   Program p(tyst, mapp);
   p.starta();
-  p.frmLön4.chkFack->sättVärde(1);
-  p.frmLön4.chkVVK->sättVärde(1);
-  p.frmLön4.UpDownSkatt->sättVärde(30);
-  for (const auto& k : p.frmLön4.kontroller())
-    if (k->slag() == Slag::Textruta && k->namn().rfind("txtÄndra", 0) != 0) k->sättText("1,5");
+  fyllMånaden(p);
   const double månad = mät(2000, [&] { p.frmLön4.RäknaUtLön(); });
   auto& ruta = *p.frmLön4.övertidsrader.front().timmar;
   int i = 0;

@@ -52,11 +52,7 @@ void RäknaUtLönAllaRutor(benchmark::State& state) {
   Tyst tyst;
   Program p(tyst, mapp);
   p.starta();
-  p.frmLön4.chkFack->sättVärde(1);
-  p.frmLön4.chkVVK->sättVärde(1);
-  p.frmLön4.UpDownSkatt->sättVärde(30);
-  for (const auto& k : p.frmLön4.kontroller())
-    if (k->slag() == Slag::Textruta && k->namn().rfind("txtÄndra", 0) != 0) k->sättText("1,5");
+  fyllMånaden(p);
   for (auto _ : state) {
     p.frmLön4.RäknaUtLön();
     benchmark::DoNotOptimize(p.frmLön4.lblNettoAllt->text());

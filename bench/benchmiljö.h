@@ -8,6 +8,8 @@
 #include <string>
 
 #include "settings/ModulFack.h"
+#include "startup/Program.h"
+#include "ui/main/frmLön4.h"
 #include "ui/plattform.h"
 
 namespace lönvimra {
@@ -28,6 +30,16 @@ inline std::filesystem::path mappMedTimfaktor() {
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
   return mapp;
+}
+
+// Every box of the main window filled, fees and a tax chosen: the worst
+// case of what a keystroke sets off.
+inline void fyllMånaden(Program& p) {
+  p.frmLön4.chkFack->sättVärde(1);
+  p.frmLön4.chkVVK->sättVärde(1);
+  p.frmLön4.UpDownSkatt->sättVärde(30);
+  for (const auto& k : p.frmLön4.kontroller())
+    if (k->slag() == Slag::Textruta && k->namn().rfind("txtÄndra", 0) != 0) k->sättText("1,5");
 }
 
 }  // namespace lönvimra

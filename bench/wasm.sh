@@ -20,6 +20,15 @@ for fil in build-bench-wasm/lonvimra-calc.wasm build-bench-wasm/webb/*.wasm buil
   [ -e "$fil" ] && storlek "$fil"
 done
 
+# The other design of the page's questions, the core waiting for the answer
+# through Asyncify, measured beside the one built.
+NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-bench-asyncify -DCMAKE_BUILD_TYPE=Release \
+  -DLONVIMRA_TESTS=OFF -DLONVIMRA_BENCH=OFF -DLONVIMRA_ASYNCIFY=ON \
+  -DLONVIMRA_SQLITE_KALLA="$(echo "$PWD"/build-bench-wasm/sqlite-*)" >/dev/null 2>&1
+NODE_PATH=/usr/share/nodejs cmake --build build-bench-asyncify -j"$(nproc)" --target lonvimra-webb >/dev/null
+echo "with Asyncify:"
+storlek build-bench-asyncify/webb/lonvimra-webb.wasm
+
 echo "== the core, in µs (native | node)"
 export NODE_PATH=/usr/share/nodejs
 paste <(build-bench-kärna/bench/lonvimra_bench_karnan) \

@@ -384,29 +384,11 @@ class Jsonläsare {
             if (l < 0xDC00 || l > 0xDFFF) fel("\\u-kod för ett teckenpar utan andra halvan");
             k = 0x10000 + ((k - 0xD800) << 10) + (l - 0xDC00);
           }
-          lägg(ut, k);
+          läggTillUtf8(ut, k);
           break;
         }
         default: fel(std::string("okänd flyktsekvens \\") + e);
       }
-    }
-  }
-
-  static void lägg(std::string& ut, char32_t k) {
-    if (k < 0x80) {
-      ut += static_cast<char>(k);
-    } else if (k < 0x800) {
-      ut += static_cast<char>(0xC0 | (k >> 6));
-      ut += static_cast<char>(0x80 | (k & 0x3F));
-    } else if (k < 0x10000) {
-      ut += static_cast<char>(0xE0 | (k >> 12));
-      ut += static_cast<char>(0x80 | ((k >> 6) & 0x3F));
-      ut += static_cast<char>(0x80 | (k & 0x3F));
-    } else {
-      ut += static_cast<char>(0xF0 | (k >> 18));
-      ut += static_cast<char>(0x80 | ((k >> 12) & 0x3F));
-      ut += static_cast<char>(0x80 | ((k >> 6) & 0x3F));
-      ut += static_cast<char>(0x80 | (k & 0x3F));
     }
   }
 

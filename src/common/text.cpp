@@ -59,21 +59,25 @@ char tillByte(char32_t tecken) {
   return '?';
 }
 
-void läggTill(std::string& ut, char32_t tecken) {
+}  // namespace
+
+void läggTillUtf8(std::string& ut, char32_t tecken) {
   if (tecken < 0x80) {
     ut += static_cast<char>(tecken);
   } else if (tecken < 0x800) {
     ut += static_cast<char>(0xC0 | (tecken >> 6));
     ut += static_cast<char>(0x80 | (tecken & 0x3F));
-  } else {
-    // Everything the code page holds lies in the basic plane.
+  } else if (tecken < 0x10000) {
     ut += static_cast<char>(0xE0 | (tecken >> 12));
+    ut += static_cast<char>(0x80 | ((tecken >> 6) & 0x3F));
+    ut += static_cast<char>(0x80 | (tecken & 0x3F));
+  } else {
+    ut += static_cast<char>(0xF0 | (tecken >> 18));
+    ut += static_cast<char>(0x80 | ((tecken >> 12) & 0x3F));
     ut += static_cast<char>(0x80 | ((tecken >> 6) & 0x3F));
     ut += static_cast<char>(0x80 | (tecken & 0x3F));
   }
 }
-
-}  // namespace
 
 std::string tillCp1252(std::string_view utf8) {
   std::string ut;
@@ -87,7 +91,7 @@ std::string frånCp1252(std::string_view bytes) {
   ut.reserve(bytes.size() * 2);
   for (char c : bytes) {
     auto b = static_cast<unsigned char>(c);
-    läggTill(ut, b >= 0x80 && b <= 0x9F ? cp1252Övre[b - 0x80] : char32_t{b});
+    läggTillUtf8(ut, b >= 0x80 && b <= 0x9F ? cp1252Övre[b - 0x80] : char32_t{b});
   }
   return ut;
 }

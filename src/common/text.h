@@ -15,6 +15,9 @@ std::string tillCp1252(std::string_view utf8);
 // (81 8D 8F 90 9D) map to their C1 control characters, so a text read and written again keeps its bytes.
 std::string frånCp1252(std::string_view bytes);
 
+// The character (a code point up to U+10FFFF, no surrogate) added in UTF-8.
+void läggTillUtf8(std::string& ut, char32_t tecken);
+
 // Number of characters (code points) in a UTF-8 text.
 std::size_t antalTecken(std::string_view utf8);
 

@@ -4,30 +4,13 @@
 #include <cstdio>
 
 #include "common/flyttal.h"
+#include "common/text.h"
 
 namespace lönvimra {
 
 namespace {
 
 constexpr std::string_view Ersättning = "\xEF\xBF\xBD";  // U+FFFD
-
-void läggTillUtf8(std::string& ut, char32_t c) {
-  if (c < 0x80) {
-    ut += static_cast<char>(c);
-  } else if (c < 0x800) {
-    ut += static_cast<char>(0xC0 | (c >> 6));
-    ut += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    ut += static_cast<char>(0xE0 | (c >> 12));
-    ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    ut += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    ut += static_cast<char>(0xF0 | (c >> 18));
-    ut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    ut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    ut += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // The length of the well-formed UTF-8 character at text[i], or 0. The
 // second byte's range rules out the overlong forms, the surrogates and
