@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "common/mappregler.h"
 #include "common/text.h"
 
@@ -48,15 +52,35 @@ std::string förstaOrdet(std::string_view värde) {
   return ord;
 }
 
+constexpr const char* Mimefråga = "xdg-mime query default text/html 2>/dev/null";
+
+#ifdef __EMSCRIPTEN__
+// WebAssembly has no process to start; under node the same command runs
+// through node's own child_process, so that both builds find one browser.
+EM_JS(int, frågaINode, (const char* kommando, char* svar, int storlek), {
+  try {
+    const ut = require('child_process').execSync(UTF8ToString(kommando), {encoding : 'utf8'});
+    return stringToUTF8(ut, svar, storlek);
+  } catch (fel) {
+    return 0;
+  }
+});
+#endif
+
 // What the desktop's MIME database names as the HTML handler. The command is
 // fixed text; nothing the user typed goes near the shell.
 std::string standardprogramFörHtml() {
-  FILE* rör = ::popen("xdg-mime query default text/html 2>/dev/null", "r");
-  if (!rör) return {};
   std::string svar;
+#ifdef __EMSCRIPTEN__
+  char buffert[1024];
+  svar.assign(buffert, static_cast<std::size_t>(frågaINode(Mimefråga, buffert, sizeof buffert)));
+#else
+  FILE* rör = ::popen(Mimefråga, "r");
+  if (!rör) return {};
   char buffert[256];
   while (std::fgets(buffert, sizeof buffert, rör)) svar += buffert;
   ::pclose(rör);
+#endif
   // Several ids may come separated by ';'; the first is the default.
   auto slut = svar.find_first_of(";\r\n");
   if (slut != std::string::npos) svar.erase(slut);
