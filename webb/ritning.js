@@ -173,7 +173,7 @@ export class Ritning {
       case 'combo':
         el = skapa('select', 'k-kombi');
         el.addEventListener('change', () => {
-          if (el.selectedIndex >= 0) this.kärnan.åtgärd(`${namn}=${el.selectedIndex}`);
+          if (el.selectedIndex - k.tom >= 0) this.kärnan.åtgärd(`${namn}=${el.selectedIndex - k.tom}`);
         });
         k.fält = el;
         break;
@@ -389,7 +389,7 @@ export class Ritning {
     const alla = [...f.kontroller.values()].filter((k) => !k.meny);
     const samma = (a, b) => a.d.container === b.d.container && a.d.tab === b.d.tab;
     const rubriker = alla.filter((k) => (ärRubrik(k.d) || k.d.kind === 'check') && /\p{L}/u.test(k.d.state.text || k.d.text || ''));
-    const bredvid = (k) => {
+    const bredvid = (k, höger = false) => {
       let bäst = null;
       const d = k.d;
       for (const r of rubriker) {
@@ -397,7 +397,9 @@ export class Ritning {
         if (r === k || !samma(r, k) || r.d.kind === 'check') continue;
         const mA = a.y + a.h / 2, mD = d.y + d.h / 2;
         const rad = (mD >= a.y && mD < a.y + a.h) || (mA >= d.y && mA < d.y + d.h);
-        if (rad && a.x + a.w <= d.x + 30 && (!bäst || a.x > bäst.d.x)) bäst = r;
+        if (!rad) continue;
+        if (!höger && a.x + a.w <= d.x + 30 && (!bäst || a.x > bäst.d.x)) bäst = r;
+        if (höger && a.x >= d.x + d.w - 30 && (!bäst || a.x < bäst.d.x)) bäst = r;
       }
       return bäst;
     };
@@ -414,11 +416,10 @@ export class Ritning {
     for (const k of alla) {
       const d = k.d;
       if (d.kind === 'textbox' || d.kind === 'combo' || d.kind === 'updown') {
-        const c = bredvid(k);
-        if (c) {
-          k.fält.setAttribute('aria-labelledby', c.el.id);
-          k.namnetAv = c;
-        } else if (d.tip || d.text) k.fält.setAttribute('aria-label', d.tip || d.text);
+        // Beside it on the left, else on the right, else the heading of its column.
+        const c = bredvid(k) || bredvid(k, true) || ovanför(k);
+        if (c) k.fält.setAttribute('aria-labelledby', c.el.id);
+        else if (d.tip || d.text) k.fält.setAttribute('aria-label', d.tip || d.text);
       } else if (d.kind === 'label' && d.border) {
         const delar = [bredvid(k), ovanför(k)].filter(Boolean).map((c) => c.el.id);
         if (delar.length) k.el.setAttribute('aria-describedby', delar.join(' '));
@@ -448,26 +449,17 @@ export class Ritning {
         if (k.el.value !== s.text) k.el.value = s.text;
         break;
       case 'combo': {
-        const texter = (s.items || []).map((p) => p.text);
+        // With nothing chosen, a combo box shows its text, as the desktop's
+        // does: a first entry that cannot be chosen.
+        const tom = s.listIndex < 0 && s.text ? [s.text] : [];
+        const texter = [...tom, ...(s.items || []).map((p) => p.text)];
         if (texter.join('\n') !== [...k.el.options].map((o) => o.text).join('\n') || k.el.options.length !== texter.length) {
           k.el.textContent = '';
           texter.forEach((t) => k.el.append(new Option(t)));
+          if (tom.length) k.el.options[0].disabled = true;
         }
-        k.el.selectedIndex = s.listIndex ?? -1;
-        // With nothing chosen, a combo box shows its text, as the desktop's does.
-        k.el.dataset.text = s.listIndex >= 0 ? '' : s.text;
-        k.el.title = s.listIndex >= 0 ? '' : s.text;
-        if (s.listIndex < 0 && s.text) {
-          let tom = k.el.querySelector('option[data-platshållare]');
-          if (!tom) {
-            tom = new Option(s.text);
-            tom.dataset.platshållare = '1';
-            tom.disabled = true;
-            k.el.prepend(tom);
-          }
-          tom.text = s.text;
-          k.el.selectedIndex = 0;
-        }
+        k.tom = tom.length;
+        k.el.selectedIndex = tom.length ? 0 : s.listIndex ?? -1;
         break;
       }
       case 'check':
@@ -637,7 +629,7 @@ export class Ritning {
           k.iRad = k.d.kind === 'line';
           if (k.iRad) this.placeraLinje(k);
           if (ärAvdelare(k.d, bredd)) k.el.classList.add('k-avdelare');
-          k.el.classList.toggle('radrubrik-text', ärRubrik(k.d) && d === första && p.medlemmar.length > 1);
+          k.el.classList.toggle('radrubrik-text', ärRubrik(k.d) && p.medlemmar.length > 1);
           rad.append(k.el);
         }
         behållare.append(rad);

@@ -127,8 +127,8 @@ const deklaration = JSON.parse(c.fönster());
 document.getElementById('laddar').remove();
 ritning = new Ritning(document.getElementById('skrivbord'), deklaration, kärnan);
 året = new Året(document.getElementById('skrivbord'), kärnan, ritning);
-await köa(() => tillämpa(start));
-
 // The page offline, once its files are kept.
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+// Drawn and running: what start-up says may wait for the worker's answer.
 document.documentElement.dataset.klar = 'ja';
+köa(() => tillämpa(start));
