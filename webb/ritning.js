@@ -73,7 +73,8 @@ export function rader(kontroller) {
         ut.push({ slag: 'rad', y: Math.min(...del.map(topp)), medlemmar: del.sort((a, b) => (a.x || 0) - (b.x || 0)) });
       } else {
         const högst = del.reduce((a, b) => ((b.h || 0) > (a.h || 0) ? b : a));
-        ut.push({ slag: 'rad', y: topp(högst), medlemmar: [högst], rubrik: true });
+        // Over the rows it spans.
+        ut.push({ slag: 'rad', y: Math.min(...del.map(topp)), medlemmar: [högst], rubrik: true });
         dela(del.filter((d) => d !== högst));
       }
     }
@@ -546,6 +547,7 @@ export class Ritning {
       k.origo = null;
       this.behållare(f, k).append(k.el);
       const s = k.el.style;
+      s.gridColumn = '';
       if (d.kind === 'line') {
         this.placeraLinje(k);
         continue;
@@ -562,7 +564,7 @@ export class Ritning {
     const barn = new Map();
     for (const k of f.kontroller.values()) {
       if (k.meny) continue;
-      for (const e of ['left', 'top', 'width', 'height', 'transform']) k.el.style[e] = '';
+      for (const e of ['left', 'top', 'width', 'height', 'transform', 'gridColumn']) k.el.style[e] = '';
       const nyckel = `${k.d.container || ''}#${k.d.tab ?? ''}`;
       if (!barn.has(nyckel)) barn.set(nyckel, []);
       barn.get(nyckel).push(k);
@@ -593,7 +595,30 @@ export class Ritning {
       const poster = rader(dekl);
       if (figur) poster.push({ slag: 'figur', y: figur.ruta.y, medlemmar: [] });
       poster.sort((a, b) => a.y - b.y || (a.x || 0) - (b.x || 0));
-      const minX = Math.min(...dekl.map((d) => d.x || 0));
+      // The columns: where the members of rows of several controls start,
+      // so that the figures of one column stand under each other and under
+      // their heading. The leftmost holds the captions.
+      const starter = [];
+      for (const p of poster)
+        if (p.slag === 'rad' && !p.rubrik && p.medlemmar.length > 1) for (const d of p.medlemmar) starter.push(d);
+      const kolumner = [];
+      // A box must hold a few figures, an up-down control its two buttons.
+      const minst = (d) => ({ textbox: 3.6, updown: 6 })[d.kind] || 0;
+      for (const d of [...starter].sort((a, b) => a.x - b.x)) {
+        const sista = kolumner[kolumner.length - 1];
+        if (sista && d.x - sista.x < 90) {
+          sista.w = Math.max(sista.w, d.w || 0);
+          sista.minst = Math.max(sista.minst, minst(d));
+        } else kolumner.push({ x: d.x, w: d.w || 0, minst: minst(d) });
+      }
+      const mall = kolumner
+        .map((c, i) => `minmax(${i === 0 ? 4.5 : c.minst}em, ${i === 0 ? 1.6 : Math.max(0.4, c.w / 800).toFixed(2)}fr)`)
+        .join(' ');
+      const kolumn = (x) => {
+        let i = 0;
+        while (i + 1 < kolumner.length && kolumner[i + 1].x <= x + 60) i++;
+        return i + 1;
+      };
       for (const p of poster) {
         if (p.slag === 'figur') {
           const e = skapa('div', 'figur');
@@ -616,14 +641,17 @@ export class Ritning {
           behållare.append(p.medlemmar[0].k.el);
           continue;
         }
-        const rad = skapa('div', p.rubrik ? 'rad radrubrik' : 'rad');
-        const första = p.medlemmar[0];
-        // A row that starts to the right of the captions is a heading over
-        // the columns of figures, and stands over them.
-        if (!ärRubrik(första) && första.kind !== 'check' && första.kind !== 'option' && första.kind !== 'button' && (första.x || 0) > minX + 600) {
-          rad.classList.add('högerrad');
-        }
-        if (p.medlemmar.length === 1 && ärRubrik(första) && (första.x || 0) > minX + 600) rad.classList.add('högerrad');
+        // A heading over the captions spans the row; one further right is
+        // the heading of its column.
+        const helrad = kolumner.length < 2 || (p.rubrik && kolumn(p.medlemmar[0].x || 0) === 1);
+        const rad = skapa('div', helrad && p.rubrik ? 'rad radrubrik' : 'rad');
+        if (!helrad) rad.style.gridTemplateColumns = mall;
+        else rad.classList.add('helrad');
+        let förra = 0;
+        const början = p.medlemmar.map((d) => (förra = Math.max(kolumn(d.x || 0), förra + 1)));
+        p.medlemmar.forEach((d, i) => {
+          if (!helrad) d.k.el.style.gridColumn = `${början[i]} / ${i + 1 < början.length ? början[i + 1] : -1}`;
+        });
         for (const d of p.medlemmar) {
           const k = d.k;
           k.iRad = k.d.kind === 'line';

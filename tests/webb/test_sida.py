@@ -210,6 +210,12 @@ class Sidan(unittest.TestCase):
               fel.push(`${namn} in ${s.fontSize}`);
             if (e.matches('input[type=text], select, button') && r.height < 44) fel.push(`${namn} ${r.height} px high`);
           }
+          for (const rad of f.querySelectorAll('.rad')) {
+            const delar = [...rad.children].filter((e) => e.offsetParent).map((e) => [e, e.getBoundingClientRect()]);
+            for (const [a, ra] of delar) for (const [b, rb] of delar)
+              if (a !== b && ra.left < rb.left && ra.right > rb.left + 0.5 && ra.bottom > rb.top && rb.bottom > ra.top)
+                fel.push(`${a.dataset.kontroll} over ${b.dataset.kontroll}`);
+          }
           return fel;''', form)
         self.assertEqual(fel, [], form)
         höjd = d.execute_script('return document.documentElement.scrollHeight')
@@ -261,4 +267,4 @@ class Sidan(unittest.TestCase):
                     d.quit()
 
 if __name__ == '__main__':
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
