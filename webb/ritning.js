@@ -296,7 +296,8 @@ export class Ritning {
     }
     f.el.querySelector('.titelrad').prepend(f.menyknapp);
     const stängAlla = () => {
-      for (const p of f.el.querySelectorAll('.menypanel')) p.hidden = true;
+      // The menu bar itself stays on a wide screen.
+      for (const p of f.el.querySelectorAll('.menypanel')) p.hidden = !p.classList.contains('huvudmeny') || this.smal.matches;
       f.menyknapp.setAttribute('aria-expanded', 'false');
       for (const b of f.menyrad.querySelectorAll('[aria-expanded]')) b.setAttribute('aria-expanded', 'false');
     };
@@ -530,6 +531,7 @@ export class Ritning {
     document.body.classList.toggle('smal', smal);
     document.body.classList.toggle('bred', !smal);
     for (const f of this.former.values()) {
+      if (f.stängMenyer) f.stängMenyer();
       for (const r of f.el.querySelectorAll('.rad, .figur')) r.remove();
       if (smal) this.ordnaSmal(f);
       else this.ordnaBred(f);
@@ -601,6 +603,12 @@ export class Ritning {
       const starter = [];
       for (const p of poster)
         if (p.slag === 'rad' && !p.rubrik && p.medlemmar.length > 1) for (const d of p.medlemmar) starter.push(d);
+      // Right-aligned captions make a column where they end, not where
+      // each begins.
+      const högerkant = (d) => (d.x || 0) + (d.w || 0);
+      const höger = starter.filter((d) => d.align === 'right');
+      const ankare = höger.map((d) => Math.min(...höger.filter((e) => Math.abs(högerkant(e) - högerkant(d)) < 90).map((e) => e.x)));
+      höger.forEach((d, i) => (d.x = ankare[i]));
       const kolumner = [];
       // A box must hold a few figures, an up-down control its two buttons.
       const minst = (d) => ({ textbox: 3.6, updown: 6 })[d.kind] || 0;

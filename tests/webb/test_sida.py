@@ -2,7 +2,7 @@
 every window and its boxes' names, the phone's layout, and what the page
 keeps between visits and offline.
   python3 tests/webb/test_sida.py BUILD/webb BUILD/lonvimra-calc.js OUT_FOLDER"""
-import functools, http.server, json, os, random, subprocess, sys, tempfile, threading, time, unittest
+import functools, http.server, os, random, shutil, subprocess, sys, tempfile, threading, time, unittest
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
@@ -129,7 +129,8 @@ def calc(åtgärder):
 class Sidan(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        os.makedirs(UT, exist_ok=True)
+        shutil.rmtree(UT, ignore_errors=True)  # the profiles of the last run
+        os.makedirs(UT)
         cls.server = Server()
 
     @classmethod
