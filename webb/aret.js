@@ -54,6 +54,7 @@ export class Året {
 
   stäng() {
     this.el.hidden = true;
+    document.body.classList.remove('årvisas');
     this.år = null;
   }
 
@@ -69,7 +70,10 @@ export class Året {
     this.kärnan.tillämpa(svar);
     this.titel.textContent = `Året ${this.år}`;
     this.innehåll.textContent = '';
+    if (this.el.hidden) window.scrollTo(0, 0);
     this.el.hidden = false;
+    // On a phone the year stands alone, as every window in front does.
+    document.body.classList.add('årvisas');
     if (svar.table) this.rita(svar.table);
   }
 
@@ -83,7 +87,25 @@ export class Året {
     for (const r of [...t.rows, t.total]) {
       const summa = r === t.total;
       const tr = skapa('tr', summa ? 'summa' : r.saved ? 'sparad' : 'tom');
-      tr.append(skapa('th', '', r.name), ...r.cells.map((c, i) => skapa('td', t.columns[i].kronor ? 'tal' : '', c)));
+      const m = `${t.year}-${String(r.month).padStart(2, '0')}`;
+      // The comp hours taken out are typed in, where a month is saved.
+      const uttag = (c) => {
+        const f = skapa('input', 'k-text');
+        f.type = 'text';
+        f.inputMode = 'decimal';
+        f.value = c;
+        f.setAttribute('aria-label', `Komp uttagen ${r.name}`);
+        f.addEventListener('change', () => this.kärnan.årsåtgärd(`compOut:${m}=${f.value}`));
+        return f;
+      };
+      const uttagKolumn = t.columns.findIndex((k) => /uttag/i.test(k.name));
+      const cell = (c, i) => {
+        const td = skapa('td', t.columns[i].kronor ? 'tal' : '');
+        if (i === uttagKolumn && !summa && r.saved) td.append(uttag(c));
+        else td.textContent = c;
+        return td;
+      };
+      tr.append(skapa('th', '', r.name), ...r.cells.map(cell));
       const åtgärder = skapa('td');
       // ...and one card a month for the phone, with the same cells.
       const k = skapa('article', summa ? 'månadskort summa' : 'månadskort');
@@ -91,11 +113,13 @@ export class Året {
       const dl = skapa('dl');
       r.cells.forEach((c, i) => {
         if (!summa && !r.saved && !c) return;
-        dl.append(skapa('dt', '', t.columns[i].name), skapa('dd', t.columns[i].kronor ? 'tal' : '', c));
+        const dd = skapa('dd', t.columns[i].kronor ? 'tal' : '');
+        if (i === uttagKolumn && !summa && r.saved) dd.append(uttag(c));
+        else dd.textContent = c;
+        dl.append(skapa('dt', '', t.columns[i].name), dd);
       });
       k.append(dl);
       if (!summa && r.saved) {
-        const m = `${t.year}-${String(r.month).padStart(2, '0')}`;
         const knappar = () => [
           knapp('Öppna', () => this.kärnan.årsåtgärd(`open:${m}`)),
           knapp('Ta bort', () => this.kärnan.årsåtgärd(`remove:${m}`)),
