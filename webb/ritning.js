@@ -106,7 +106,7 @@ export class Ritning {
   }
 
   byggForm(fd) {
-    const f = { d: fd, kontroller: new Map(), el: skapa('section', 'fönster'), synlig: fd.visible };
+    const f = { d: fd, kontroller: new Map(), el: skapa('section', 'fönster'), synlig: fd.visible, fokus: fd.focus };
     f.el.dataset.form = fd.name;
     f.el.setAttribute('aria-label', fd.caption);
     const titelrad = skapa('header', 'titelrad');
@@ -275,6 +275,7 @@ export class Ritning {
     if (k.fält && k.fält !== el && k.fält.tagName !== 'INPUT') k.fält.id = `${id}:fält`;
     if (k.fält && d.kind !== 'label' && d.kind !== 'tabs') {
       k.fält.addEventListener('focus', () => {
+        f.fokus = d.name;
         if (!this.tyst) this.kärnan.händelse(`${f.d.name}.${d.name}:focus`);
       });
     }
@@ -696,6 +697,7 @@ export class Ritning {
       this.ordning = this.ordning.filter((x) => x !== n);
       if (this.former.get(n)?.synlig) this.ordning.push(n);
     }
+    const förra = this.aktivt;
     if ('active' in svar && svar.active) {
       this.aktivt = svar.active;
       if (this.ordning.includes(svar.active)) {
@@ -704,11 +706,17 @@ export class Ritning {
       }
     }
     this.visaFönstren();
+    let flyttad = false;
     for (const fo of svar.focus || []) {
+      const f = this.former.get(fo.form);
+      if (f) f.fokus = fo.control;
       if (!fo.control || fo.form !== this.aktivt) continue;
-      const k = this.former.get(fo.form)?.kontroller.get(fo.control);
-      this.fokusera(k);
+      this.fokusera(f.kontroller.get(fo.control));
+      flyttad = true;
     }
+    // Back in a window, the focus is where it was left, as on the desktop.
+    const f = this.former.get(this.aktivt);
+    if (!flyttad && f && this.aktivt !== förra && f.fokus) this.fokusera(f.kontroller.get(f.fokus));
   }
 
   fokusera(k) {
@@ -765,12 +773,14 @@ export class Ritning {
       // The declared order, past what is hidden or on a page behind.
       const ordning = f.d.tabOrder.map((n) => f.kontroller.get(n)).filter((k) => this.synligKontroll(f, k));
       if (!ordning.length) return;
-      const här = ordning.findIndex((k) => k.el.contains(document.activeElement) || k.fält === document.activeElement);
+      // A frame or tab control holds other controls; only its own part counts.
+      const här = ordning.findIndex((k) =>
+        k.d.kind === 'tabs' ? k.remsa.contains(document.activeElement) : k.el.contains(document.activeElement));
       const n = ordning.length;
       const nästa = här < 0 ? (e.shiftKey ? n - 1 : 0) : (här + (e.shiftKey ? n - 1 : 1)) % n;
       e.preventDefault();
       const k = ordning[nästa];
-      k.fält.focus();
+      (k.d.kind === 'tabs' ? k.flikar[k.värde] || k.remsa : k.fält).focus();
       if (k.fält.tagName === 'INPUT' && k.fält.type === 'text') k.fält.select();
       return;
     }

@@ -5,7 +5,9 @@ keeps between visits and offline.
 import functools, http.server, os, random, shutil, subprocess, sys, tempfile, threading, time, unittest
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 SIDA, CALC, UT = sys.argv[1:4]
 FLAGGOR = ('--headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking '
@@ -223,6 +225,40 @@ class Sidan(unittest.TestCase):
         d.set_window_size(360, max(740, höjd + 140))
         d.save_screenshot(os.path.join(UT, f'{form}-360.png'))
         d.set_window_size(360, 740)
+
+    # Keys as on the desktop, at the declared layout: (start in, keys, where
+    # the focus is then, windows shown then).
+    TANGENTER = [
+        ('txtVardPeng', [Keys.TAB], 'txtVardKomp', ['frmLön4']),
+        ('txtVardKomp', [(Keys.SHIFT, Keys.TAB)], 'txtVardPeng', ['frmLön4']),
+        ('txtVårdaBarn', [Keys.TAB], 'txtSjukHemma', ['frmLön4']),  # the declared order, not the page's
+        ('txtVardPeng', [(Keys.ALT, 'i'), Keys.ESCAPE], 'txtVardPeng', ['frmLön4']),
+        ('txtVardPeng', [(Keys.ALT, 'i'), 'mnuFack'], 'ÄndraFack.txtÄndraFackavgift', ['frmLön4', 'ÄndraFack']),
+        ('txtVardPeng', [(Keys.ALT, 'i'), 'mnuFack', Keys.ESCAPE], 'txtVardPeng', ['frmLön4']),
+    ]
+
+    def test_tangenter_och_en_andra_flik(self):
+        d = self.ny(bredd=1280, höjd=900)
+        första_start(d)
+        for start, tangenter, fokus, synliga in self.TANGENTER:
+            with self.subTest(start=start, tangenter=tangenter):
+                k(d, start).click()
+                for t in tangenter:
+                    if isinstance(t, tuple):
+                        ActionChains(d).key_down(t[0]).send_keys(t[1]).key_up(t[0]).perform()
+                    elif t.startswith('mnu'):
+                        k(d, t).click()
+                    else:
+                        ActionChains(d).send_keys(t).perform()
+                time.sleep(0.1)
+                self.assertEqual(d.switch_to.active_element.get_attribute('data-kontroll'), fokus)
+                self.assertEqual([f.get_attribute('data-form') for f in d.find_elements(
+                    By.CSS_SELECTOR, 'section.fönster') if f.is_displayed()], synliga)
+        # Another tab of the same folder may look but not write.
+        self.assertFalse(d.find_element(By.ID, 'banderoll').is_displayed())
+        d.switch_to.new_window('tab')
+        öppna(d, self.server.url)
+        self.assertIn('inget sparas', vänta(d, '#banderoll').text)
 
     def test_kvar_efter_omstart_och_utan_server(self):
         profil = tempfile.mkdtemp(prefix='profil-', dir=UT)
