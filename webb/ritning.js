@@ -500,6 +500,13 @@ export class Ritning {
     const b = k.d.lineWidth || 1;
     const s = k.el.style;
     s.background = k.d.color || '#000';
+    if (k.iRad && k.avdelare) {
+      // A line across the container parts its rows.
+      s.left = s.top = s.transform = '';
+      s.width = '100%';
+      s.height = '1px';
+      return;
+    }
     if (k.iRad) {
       // A short line on a row is a colour key beside its caption.
       s.left = s.top = s.transform = '';
@@ -664,6 +671,7 @@ export class Ritning {
         for (const d of p.medlemmar) {
           const k = d.k;
           k.iRad = k.d.kind === 'line';
+          k.avdelare = k.iRad && ärAvdelare(k.d, bredd);
           if (k.iRad) this.placeraLinje(k);
           if (ärAvdelare(k.d, bredd)) k.el.classList.add('k-avdelare');
           k.el.classList.toggle('radrubrik-text', ärRubrik(k.d) && p.medlemmar.length > 1);
