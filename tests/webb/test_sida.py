@@ -2,7 +2,7 @@
 every window and its boxes' names, the phone's layout, and what the page
 keeps between visits and offline.
   python3 tests/webb/test_sida.py BUILD/webb BUILD/lonvimra-calc.js OUT_FOLDER"""
-import functools, http.server, os, random, shutil, subprocess, sys, tempfile, threading, time, unittest
+import functools, http.server, json, os, random, shutil, subprocess, sys, tempfile, threading, time, unittest
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
@@ -126,6 +126,38 @@ def calc(åtgärder):
         ut = subprocess.run(['node', '--no-experimental-fetch', CALC, '--dir', mapp, *åtgärder],
                             capture_output=True, text=True, check=True, env={**os.environ, 'TZ': 'UTC'}).stdout
     return dict(r.split('=', 1) for r in ut.splitlines() if '=' in r and not r.startswith(('message', 'print')))
+
+
+KÄLLA = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+class Bygget(unittest.TestCase):
+    def test_manifestet_från_skrivbordsfilen(self):
+        with open(os.path.join(KÄLLA, 'packaging/se.lonvimra.lonvimra.desktop'), encoding='utf-8') as f:
+            fält = dict(r.rstrip('\n').split('=', 1) for r in f if '=' in r)
+        with open(os.path.join(SIDA, 'lonvimra.webmanifest'), encoding='utf-8') as f:
+            m = json.load(f)
+        self.assertEqual((m['name'], m['description']), (fält['Name'], fält['Comment[sv]']))
+        self.assertTrue(os.path.isfile(os.path.join(SIDA, m['icons'][0]['src'])))
+
+    def test_cachens_namn_följer_filerna(self):
+        """A changed file names a new cache; the same files the same one."""
+        def cache(ändra):
+            with tempfile.TemporaryDirectory() as t:
+                shutil.copytree(os.path.join(KÄLLA, 'webb'), os.path.join(t, 'k'))
+                shutil.copytree(SIDA, os.path.join(t, 'ut'))
+                if ändra:
+                    with open(os.path.join(t, 'k', ändra), 'a') as f:
+                        f.write('\n')
+                subprocess.run(['cmake', f'-DKALLA={t}/k', f'-DPACKNING={KÄLLA}/packaging', f'-DUT={t}/ut', '-P',
+                                f'{t}/k/sida.cmake'], check=True)
+                with open(os.path.join(t, 'ut', 'sw.js')) as f:
+                    return next(r for r in f if r.startswith('const CACHE'))
+        förut = cache(None)
+        self.assertEqual(cache(None), förut)
+        for fil in ('stil.css', 'ritning.js', 'index.html'):
+            with self.subTest(fil=fil):
+                self.assertNotEqual(cache(fil), förut)
 
 
 class Sidan(unittest.TestCase):
