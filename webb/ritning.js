@@ -34,11 +34,14 @@ function sättRubrik(e, text) {
 }
 
 const ärRubrik = (d) => d.kind === 'label' && !d.border;
-// A box meant for figures: a limit of a few characters, or a figure in it.
+// A box meant for figures, which gets the phone's keys for them: a figure
+// in it, or else room for a few characters only (a limit of nine at most,
+// or a narrow box); a name or title is longer.
 const taltext = /^[-+]?[\d\s]*[,.]?\d*$/;
 function ärTalruta(d) {
   const t = d.state.text || '';
-  return (d.maxLength > 0 && d.maxLength <= 9 && taltext.test(t)) || (t !== '' && taltext.test(t));
+  if (t !== '') return taltext.test(t);
+  return d.maxLength > 0 ? d.maxLength <= 9 : d.w <= 1000;
 }
 const längd = (d) => Math.hypot((d.x2 || 0) - (d.x1 || 0), (d.y2 || 0) - (d.y1 || 0));
 const ärAvdelare = (d, bredd) =>

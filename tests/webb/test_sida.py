@@ -210,12 +210,21 @@ class Sidan(unittest.TestCase):
         ('mnuSkatt', 'frmSkatt', [('txtÅr', 'År, om filen inte anger det')]),
         ('mnuStatistik', 'frmStatistik', []),
         ('mnuOm', 'frmOm', []),
+        ('mnuÅret', 'Året', []),
     ]
+    # The phone's keys: for figures, or for names and titles.
+    TANGENTBORD = [('txtVardPeng', 'decimal'), ('txtVardProdPeng', 'decimal'), ('txtKarens', 'decimal'),
+                   ('frmÄndraNivå.txtLön(0)', 'decimal'), ('frmÄndraNivå.txtBefa(1)', None),
+                   ('ÄndraATT.txtBeskrivningAtt(0)', None), ('ÄndraATT.txtErsättning(0)', 'decimal'),
+                   ('frmÄndraResultatlön.txtÄndraNamnResultatlön', None),
+                   ('frmÄndraResultatlön.txtÄndraResultatlön', 'decimal')]
 
     def test_varje_fönster_namn_och_telefonens_mått(self):
         d = self.ny()
         första_start(d)
         self.assertEqual(k(d, 'txtKarens').accessible_name, 'Antalet karensdagar')
+        for ruta, läge in self.TANGENTBORD:
+            self.assertEqual(k(d, ruta).get_attribute('inputmode'), läge, ruta)
         arbetsplats(d)  # the statistics need a month worked out
         self.mät(d, 'frmLön4')
         for meny, form, namn in self.FÖNSTER:
