@@ -156,7 +156,13 @@ export class Ritning {
       case 'frame':
         el = skapa('div', ärAvdelare(d, 0) ? 'k-ram k-avdelare' : 'k-ram');
         k.rubrik = skapa('span', 'ram-rubrik');
-        if (d.text) el.append(k.rubrik);
+        if (d.text) {
+          // A frame groups its controls under its caption, for a screen reader too.
+          k.rubrik.id = `${id}:rubrik`;
+          el.setAttribute('role', 'group');
+          el.setAttribute('aria-labelledby', k.rubrik.id);
+          el.append(k.rubrik);
+        }
         k.inre = el;
         break;
       case 'label':
