@@ -627,8 +627,9 @@ export class Ritning {
       const ankare = höger.map((d) => Math.min(...höger.filter((e) => Math.abs(högerkant(e) - högerkant(d)) < 90).map((e) => e.x)));
       höger.forEach((d, i) => (d.x = ankare[i]));
       const kolumner = [];
-      // A box must hold a few figures, an up-down control its two buttons.
-      const minst = (d) => ({ textbox: 3.6, updown: 6 })[d.kind] || 0;
+      // A box must hold a few figures, an up-down control its two buttons,
+      // a value label what its declared width holds.
+      const minst = (d) => ({ textbox: 3.6, updown: 6 })[d.kind] || (d.kind === 'label' && d.border ? (d.w || 0) / 240 : 0);
       for (const d of [...starter].sort((a, b) => a.x - b.x)) {
         const sista = kolumner[kolumner.length - 1];
         if (sista && d.x - sista.x < 90) {
@@ -636,14 +637,26 @@ export class Ritning {
           sista.minst = Math.max(sista.minst, minst(d));
         } else kolumner.push({ x: d.x, w: d.w || 0, minst: minst(d) });
       }
-      const mall = kolumner
-        .map((c, i) => `minmax(${i === 0 ? 4.5 : c.minst}em, ${i === 0 ? 1.6 : Math.max(0.4, c.w / 800).toFixed(2)}fr)`)
-        .join(' ');
       const kolumn = (x) => {
         let i = 0;
         while (i + 1 < kolumner.length && kolumner[i + 1].x <= x + 60) i++;
         return i + 1;
       };
+      // The captions' column is as wide as their longest word (about half
+      // an em a letter, beside an option's or check box's box), up to nine
+      // ems: the figures need the rest.
+      const ord = (d) => Math.max(0, ...(d.state.text || d.text || '').split(/\s+/).map((w) => w.length));
+      const förstaMinst = Math.min(9, Math.max(
+        4.5,
+        ...poster
+          .filter((p) => p.slag === 'rad' && !p.rubrik && p.medlemmar.length > 1 && kolumn(p.medlemmar[1].x) === 2)
+          .map((p) => p.medlemmar[0])
+          .filter((d) => d.x - kolumner[0].x < 90 && (ärRubrik(d) || d.kind === 'option' || d.kind === 'check'))
+          .map((d) => ord(d) * 0.55 + (d.kind === 'label' ? 0 : 2)),
+      ));
+      const mall = kolumner
+        .map((c, i) => `minmax(${i === 0 ? förstaMinst.toFixed(1) : c.minst}em, ${i === 0 ? 1.6 : Math.max(0.4, c.w / 800).toFixed(2)}fr)`)
+        .join(' ');
       for (const p of poster) {
         if (p.slag === 'figur') {
           const e = skapa('div', 'figur');
