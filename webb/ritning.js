@@ -319,6 +319,7 @@ export class Ritning {
       for (const k of barnTill.get(förälder) || []) {
         if (k.d.kind === 'separator') {
           const hr = skapa('hr');
+          hr.dataset.kontroll = this.namn(f.d.name, k.d.name);
           k.el = hr;
           p.append(hr);
           continue;
