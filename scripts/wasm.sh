@@ -31,6 +31,8 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+# The page's test drives Debian's chromium.
+[ "$tester" = ON ] && installera_saknade chromium chromium-driver python3-selenium
 bygge=$(realpath -m "${1:-build-wasm}")
 mkdir -p "$bygge"
 # emscripten's own node modules are Debian's.
