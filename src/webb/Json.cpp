@@ -162,8 +162,8 @@ Json& Json::rå(std::string_view json) {
 }
 
 const Jsonvärde* Jsonvärde::operator[](std::string_view nyckel) const {
-  for (const auto& [namn, värde] : objekt)
-    if (namn == nyckel) return &värde;
+  for (std::size_t i = 0; i < nycklar.size(); ++i)
+    if (nycklar[i] == nyckel) return &lista[i];
   return nullptr;
 }
 
@@ -224,11 +224,12 @@ class Läsare {
     ++i_;
     if (ta('}')) return true;
     do {
-      std::pair<std::string, Jsonvärde> par;
+      std::string nyckel;
+      Jsonvärde medlem;
       blanka();
-      if (i_ >= t_.size() || t_[i_] != '"' || !sträng(par.first) || !ta(':') || !värde(par.second, djup + 1))
-        return false;
-      v.objekt.push_back(std::move(par));
+      if (i_ >= t_.size() || t_[i_] != '"' || !sträng(nyckel) || !ta(':') || !värde(medlem, djup + 1)) return false;
+      v.nycklar.push_back(std::move(nyckel));
+      v.lista.push_back(std::move(medlem));
     } while (ta(','));
     return ta('}');
   }

@@ -55,8 +55,11 @@ struct Jsonvärde {
   bool boolesk = false;
   double tal = 0;
   std::string text;
+  // A list's items; an object's members, named by the keys of the same
+  // place (a vector of pairs would hold the type before it is complete,
+  // which not every standard library takes).
   std::vector<Jsonvärde> lista;
-  std::vector<std::pair<std::string, Jsonvärde>> objekt;
+  std::vector<std::string> nycklar;
 
   // The member of that key of an object, or nullptr.
   const Jsonvärde* operator[](std::string_view nyckel) const;
