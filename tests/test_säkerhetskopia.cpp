@@ -1,0 +1,253 @@
+// The backup copy: the folder written as one file and read back whole, or
+// not at all; the menu's question; lonvimra-calc's two options.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
+
+#include "arkiv/Säkerhetskopia.h"
+#include "arkivmiljö.h"
+#include "settings/Programtillstånd.h"
+
+namespace lönvimra::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void sql(const fs::path& fil, const std::string& text) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(fil.c_str(), &db), SQLITE_OK);
+  char* fel = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, text.c_str(), nullptr, nullptr, &fel), SQLITE_OK) << (fel ? fel : "") << text;
+  sqlite3_free(fel);
+  sqlite3_close(db);
+}
+
+// Every row of every table, as text: the archive compared by content, as
+// its pages may lie differently in a file made anew.
+std::string arkivinnehåll(const fs::path& fil) {
+  sqlite3* db = nullptr;
+  std::string ut;
+  if (sqlite3_open_v2(fil.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return "kan inte öppnas";
+  std::vector<std::string> tabeller;
+  auto fråga = [&](const std::string& q, const std::function<void(sqlite3_stmt*)>& rad) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, q.c_str(), -1, &s, nullptr);
+    while (s && sqlite3_step(s) == SQLITE_ROW) rad(s);
+    sqlite3_finalize(s);
+  };
+  fråga("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+        [&](sqlite3_stmt* s) { tabeller.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))); });
+  fråga("PRAGMA user_version", [&](sqlite3_stmt* s) { ut += "v" + std::to_string(sqlite3_column_int(s, 0)); });
+  for (const auto& t : tabeller)
+    fråga("SELECT * FROM " + t + " ORDER BY 1, 2", [&](sqlite3_stmt* s) {
+      ut += "\n" + t + ":";
+      for (int k = 0; k < sqlite3_column_count(s); ++k) {
+        auto* v = reinterpret_cast<const char*>(sqlite3_column_text(s, k));
+        ut += std::string(v ? v : "NULL") + "|";
+      }
+    });
+  sqlite3_close(db);
+  return ut;
+}
+
+class Säkerhetskopior : public ::testing::Test {
+ protected:
+  fs::path mapp = nyTestmapp(), annan = nyTestmapp();
+  fs::path kopia = annan / "kopia.lvk";
+
+  Säkerhetskopior() {
+    läggNedAllt(mapp);
+    skrivFil(mapp / Programtillstånd::Filnamn, {'x', '=', '1', '\n'});
+    Månadsarkiv a(mapp / Arkivfilnamn);
+    Sparadmånad m;
+    m.månad = {2026, 3};
+    m.inmatning.plats = 1;
+    m.inmatning.avText = "Montör";
+    m.inmatning.rutor[0] = "7,5";
+    m.sparad = "2026-03-31 16:05:12";
+    a.spara(m);
+    a.sättKompUttag({2026, 3}, 4.5);
+    a.sättIngående(2026, 12);
+  }
+  ~Säkerhetskopior() override {
+    std::error_code fel;
+    fs::remove_all(mapp, fel);
+    fs::remove_all(annan, fel);
+  }
+
+  // The folder's files by name, the archive by its rows.
+  std::map<std::string, std::string> mappen() const {
+    std::map<std::string, std::string> ut;
+    for (const auto& post : fs::directory_iterator(mapp)) {
+      const std::string namn = post.path().filename().string();
+      const auto bytes = läsFil(post.path());
+      ut[namn] = namn == Arkivfilnamn ? arkivinnehåll(post.path()) : std::string(bytes.begin(), bytes.end());
+    }
+    return ut;
+  }
+  void läsIn(const fs::path& fil) { återställSäkerhetskopia(mapp, läsSäkerhetskopia(fil)); }
+};
+
+TEST_F(Säkerhetskopior, EnKopiaLästTillbakaGerAllaFilerOchMånaderSomNärDenSparades) {
+  const auto förut = mappen();
+  sparaSäkerhetskopia(mapp, kopia);
+
+  // Every kind of change the copy must undo: a settings file rewritten,
+  // the state file changed, a month removed and another saved.
+  skrivFil(mapp / "Fack.lvi", kodaFack({3, 99, 160}));
+  skrivFil(mapp / Programtillstånd::Filnamn, {'y', '=', '2', '\n'});
+  Månadsarkiv a(mapp / Arkivfilnamn);
+  a.taBort({2026, 3});
+  Sparadmånad april;
+  april.månad = {2026, 4};
+  a.spara(april);
+  ASSERT_NE(mappen(), förut);
+
+  läsIn(kopia);
+  EXPECT_EQ(mappen(), förut);
+  // The archive put back is one the archive itself takes.
+  EXPECT_EQ(a.månader(), (std::vector<Månad>{{2026, 3}}));
+  EXPECT_EQ(a.läsÅr(2026).kompUttag.at(3), 4.5);
+}
+
+TEST_F(Säkerhetskopior, EnMappUtanArkivOchTillståndGerEnKopiaSomTömmerDemIgen) {
+  fs::remove(mapp / Arkivfilnamn);
+  fs::remove(mapp / Programtillstånd::Filnamn);
+  sparaSäkerhetskopia(mapp, kopia);
+  Månadsarkiv(mapp / Arkivfilnamn).sättIngående(2025, 3);
+  skrivFil(mapp / Programtillstånd::Filnamn, {'y', '=', '2', '\n'});
+  läsIn(kopia);
+  EXPECT_EQ(Månadsarkiv(mapp / Arkivfilnamn).läsÅr(2025).ingående, 0);
+  EXPECT_EQ(läsFil(mapp / Programtillstånd::Filnamn).size(), 0u);
+  EXPECT_EQ(läsFil(mapp / "Fack.lvi"), kodaFack({1.5f, 40, 175}));
+}
+
+TEST_F(Säkerhetskopior, EnKopiaSomInteGårAttAnvändaÄndrarIngenting) {
+  sparaSäkerhetskopia(mapp, kopia);
+  const auto ren = läsFil(kopia);
+  struct Fall {
+    const char* vad;
+    std::function<void()> fördärva;
+    std::string iMeddelandet;
+  };
+  const Fall fall[] = {
+      {"en tabell till", [&] { sql(kopia, "CREATE TABLE extra (x)"); }, "ingen säkerhetskopia"},
+      {"en ändrad kolumn",
+       [&] {
+         sql(kopia,
+             "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'timmar REAL', 'timmar "
+             "TEXT') WHERE name = 'komp_ingaende'");
+       },
+       "ingen säkerhetskopia"},
+      {"ett månadsarkiv", [&] { fs::copy_file(mapp / Arkivfilnamn, kopia, fs::copy_options::overwrite_existing); },
+       "ingen säkerhetskopia"},
+      {"ingen SQLite", [&] { skrivFil(kopia, std::vector<std::uint8_t>(4096, 'a')); }, "ingen säkerhetskopia"},
+      {"en nyare version", [&] { sql(kopia, "PRAGMA user_version = 4"); }, "nyare version"},
+      {"en skadad sida",
+       [&] {
+         auto b = ren;
+         std::fill(b.begin() + 4096 + 8, b.begin() + 2 * 4096, 0xEE);
+         skrivFil(kopia, b);
+       },
+       "skadad"},
+      {"fel storlek", [&] { sql(kopia, "UPDATE filer SET innehall = zeroblob(100) WHERE namn = 'Avgrupp.lvi'"); },
+       "Avgrupp.lvi med 100 byte"},
+      {"för stort tillstånd",
+       [&] { sql(kopia, "UPDATE filer SET innehall = zeroblob(65537) WHERE namn = 'Tillstand.txt'"); },
+       "Tillstand.txt med 65537 byte"},
+      {"okänt namn", [&] { sql(kopia, "INSERT INTO filer VALUES ('../Manader.db', x'00')"); }, "\"../Manader.db\""},
+  };
+  const auto förut = mappen();
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.vad);
+    skrivFil(kopia, ren);
+    f.fördärva();
+    try {
+      läsIn(kopia);
+      ADD_FAILURE() << "läst in";
+    } catch (const Arkivfel& fel) {
+      EXPECT_NE(std::string(fel.what()).find(f.iMeddelandet), std::string::npos) << fel.what();
+      EXPECT_NE(std::string(fel.what()).find(kopia.string()), std::string::npos) << fel.what();
+    }
+    EXPECT_EQ(mappen(), förut);
+  }
+}
+
+TEST_F(Säkerhetskopior, MappensEgnaFilerTasInteSomMålOchLämnasOrörda) {
+  fs::create_symlink(mapp / Arkivfilnamn, annan / "länk.lvk");
+  const auto förut = mappen();
+  for (const fs::path& mål : {mapp / Arkivfilnamn, mapp / "Sjuk.lvi", mapp / "Tillstand.txt",
+                              mapp / (std::string(Arkivfilnamn) + "-wal"), annan / "länk.lvk"}) {
+    SCOPED_TRACE(mål);
+    EXPECT_THROW(sparaSäkerhetskopia(mapp, mål), Arkivfel);
+    EXPECT_EQ(mappen(), förut);
+  }
+  EXPECT_FALSE(fs::exists(mapp / (std::string(Arkivfilnamn) + "-wal")));
+}
+
+// The menu: a question answered no reads nothing back; yes gives every
+// window the settings of the copy.
+class Kopiamenyn : public ArkivTest {};
+
+TEST_F(Kopiamenyn, FråganBestämmerOmKopianLäsesInOchFönstrenVisarDen) {
+  starta();
+  const fs::path kopia = mapp / "kopia.lvk";
+  ASSERT_NO_THROW(sparaSäkerhetskopia(mapp, kopia));
+  p->fack.post.Timfaktor = 160;
+  p->fack.SparaFack();
+  const auto ändrad = läsFil(mapp / "Fack.lvi");
+  plattform.fil = kopia;
+  for (bool ja : {false, true}) {
+    SCOPED_TRACE(ja);
+    dialog.jaSvar = ja;
+    dialog.frågor.clear();
+    plattform.meddelanden.clear();
+    p->frmLön4.klick(p->frmLön4.k("mnuLäsKopia"));
+    ASSERT_EQ(dialog.frågor.size(), 1u);
+    EXPECT_NE(dialog.frågor[0].find("Vill du ersätta inställningarna och månaderna"), std::string::npos);
+    EXPECT_EQ(läsFil(mapp / "Fack.lvi"), ja ? kodaFack({1.5f, 40, 175}) : ändrad);
+    EXPECT_EQ(p->fack.post.Timfaktor, ja ? 175 : 160);
+    EXPECT_EQ(plattform.meddelanden.size(), ja ? 1u : 0u);
+  }
+}
+
+// lonvimra-calc: --backup written, --restore read back before the start,
+// and what each refuses, changing nothing.
+TEST(Kopiaflaggorna, SkriverLäserInOchVägrar) {
+  const fs::path mapp = nyTestmapp(), ut = nyTestmapp();
+  läggNedAllt(mapp);
+  const std::string dir = "--dir=" + mapp.string(), kopia = (ut / "k.lvk").string();
+  const auto fack = kodaFack({1.5f, 40, 175}), ändrad = kodaFack({2, 50, 170});
+  struct Fall {
+    std::vector<std::string> argument;
+    std::vector<std::uint8_t> före, efter;  // Fack.lvi
+    int status;
+    std::string fel;  // in the one line on standard error
+  };
+  const Fall fall[] = {
+      {{dir, "--backup", kopia}, fack, fack, 0, ""},
+      {{dir, "--backup", (mapp / "Fack.lvi").string()}, ändrad, ändrad, 1, "settings folder's own files"},
+      {{dir, "--restore", (mapp / "Sjuk.lvi").string()}, ändrad, ändrad, 1, "ingen säkerhetskopia"},
+      {{dir, "--restore=" + kopia, "--backup", ""}, ändrad, ändrad, 2, "--backup needs a file"},
+      {{dir, "--restore", kopia}, ändrad, fack, 0, ""},
+  };
+  for (const auto& f : fall) {
+    SCOPED_TRACE(f.argument[1]);
+    skrivFil(mapp / "Fack.lvi", f.före);
+    const Kalk k = kalk(f.argument);
+    EXPECT_EQ(k.status, f.status) << k.fel;
+    EXPECT_NE(k.fel.find(f.fel), std::string::npos) << k.fel;
+    if (f.status == 1) {
+      EXPECT_EQ(std::count(k.fel.begin(), k.fel.end(), '\n'), 1) << k.fel;
+    }
+    EXPECT_EQ(läsFil(mapp / "Fack.lvi"), f.efter);
+  }
+  std::error_code fel;
+  fs::remove_all(mapp, fel);
+  fs::remove_all(ut, fel);
+}
+
+}  // namespace
+}  // namespace lönvimra::test
