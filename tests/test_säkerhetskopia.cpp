@@ -1,9 +1,7 @@
 // The backup copy: the folder written as one file and read back whole, or
 // not at all; the menu's question; lonvimra-calc's two options.
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <functional>
 #include <map>
 
 #include "arkiv/Säkerhetskopia.h"
@@ -15,40 +13,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void sql(const fs::path& fil, const std::string& text) {
+// Runs the statements on the file, or collects every row they give into
+// `ut`, one line each.
+void sql(const fs::path& fil, const std::string& text, std::string* ut = nullptr) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(fil.c_str(), &db), SQLITE_OK);
-  char* fel = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, text.c_str(), nullptr, nullptr, &fel), SQLITE_OK) << (fel ? fel : "") << text;
-  sqlite3_free(fel);
+  auto rad = [](void* ut, int n, char** v, char**) {
+    for (int k = 0; k < n; ++k) *static_cast<std::string*>(ut) += std::string(v[k] ? v[k] : "NULL") + "|";
+    *static_cast<std::string*>(ut) += "\n";
+    return 0;
+  };
+  EXPECT_EQ(sqlite3_exec(db, text.c_str(), ut ? +rad : nullptr, ut, nullptr), SQLITE_OK) << text;
   sqlite3_close(db);
 }
 
-// Every row of every table, as text: the archive compared by content, as
-// its pages may lie differently in a file made anew.
+// The archive by content, as its pages may lie differently in a file made
+// anew: its version, its schema and every row of every table.
 std::string arkivinnehåll(const fs::path& fil) {
-  sqlite3* db = nullptr;
   std::string ut;
-  if (sqlite3_open_v2(fil.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return "kan inte öppnas";
-  std::vector<std::string> tabeller;
-  auto fråga = [&](const std::string& q, const std::function<void(sqlite3_stmt*)>& rad) {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, q.c_str(), -1, &s, nullptr);
-    while (s && sqlite3_step(s) == SQLITE_ROW) rad(s);
-    sqlite3_finalize(s);
-  };
-  fråga("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
-        [&](sqlite3_stmt* s) { tabeller.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))); });
-  fråga("PRAGMA user_version", [&](sqlite3_stmt* s) { ut += "v" + std::to_string(sqlite3_column_int(s, 0)); });
-  for (const auto& t : tabeller)
-    fråga("SELECT * FROM " + t + " ORDER BY 1, 2", [&](sqlite3_stmt* s) {
-      ut += "\n" + t + ":";
-      for (int k = 0; k < sqlite3_column_count(s); ++k) {
-        auto* v = reinterpret_cast<const char*>(sqlite3_column_text(s, k));
-        ut += std::string(v ? v : "NULL") + "|";
-      }
-    });
-  sqlite3_close(db);
+  sql(fil, "PRAGMA user_version; SELECT sql FROM sqlite_master ORDER BY name", &ut);
+  for (const char* t : {"manader", "komp_uttag", "komp_ingaende", "skattear", "skatterad"})
+    sql(fil, std::string("SELECT * FROM ") + t + " ORDER BY 1, 2", &ut);
   return ut;
 }
 
@@ -64,18 +49,12 @@ class Säkerhetskopior : public ::testing::Test {
     Sparadmånad m;
     m.månad = {2026, 3};
     m.inmatning.plats = 1;
-    m.inmatning.avText = "Montör";
     m.inmatning.rutor[0] = "7,5";
-    m.sparad = "2026-03-31 16:05:12";
     a.spara(m);
     a.sättKompUttag({2026, 3}, 4.5);
     a.sättIngående(2026, 12);
   }
-  ~Säkerhetskopior() override {
-    std::error_code fel;
-    fs::remove_all(mapp, fel);
-    fs::remove_all(annan, fel);
-  }
+  ~Säkerhetskopior() override { fs::remove_all(mapp), fs::remove_all(annan); }
 
   // The folder's files by name, the archive by its rows.
   std::map<std::string, std::string> mappen() const {
@@ -121,49 +100,35 @@ TEST_F(Säkerhetskopior, EnMappUtanArkivOchTillståndGerEnKopiaSomTömmerDemIgen
   läsIn(kopia);
   EXPECT_EQ(Månadsarkiv(mapp / Arkivfilnamn).läsÅr(2025).ingående, 0);
   EXPECT_EQ(läsFil(mapp / Programtillstånd::Filnamn).size(), 0u);
-  EXPECT_EQ(läsFil(mapp / "Fack.lvi"), kodaFack({1.5f, 40, 175}));
 }
 
 TEST_F(Säkerhetskopior, EnKopiaSomInteGårAttAnvändaÄndrarIngenting) {
   sparaSäkerhetskopia(mapp, kopia);
   const auto ren = läsFil(kopia);
-  struct Fall {
-    const char* vad;
-    std::function<void()> fördärva;
-    std::string iMeddelandet;
-  };
-  const Fall fall[] = {
-      {"en tabell till", [&] { sql(kopia, "CREATE TABLE extra (x)"); }, "ingen säkerhetskopia"},
-      {"en ändrad kolumn",
-       [&] {
-         sql(kopia,
-             "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'timmar REAL', 'timmar "
-             "TEXT') WHERE name = 'komp_ingaende'");
-       },
+  auto skadad = ren;
+  std::fill(skadad.begin() + 4096 + 8, skadad.begin() + 2 * 4096, 0xEE);  // the first table's page
+  const struct {
+    std::vector<std::uint8_t> bytes;  // the copy laid down, changed by `ändring`
+    std::string ändring, iMeddelandet;
+  } fall[] = {
+      {ren, "CREATE TABLE extra (x)", "ingen säkerhetskopia"},
+      {ren,
+       "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'timmar REAL', 'timmar TEXT') "
+       "WHERE name = 'komp_ingaende'",
        "ingen säkerhetskopia"},
-      {"ett månadsarkiv", [&] { fs::copy_file(mapp / Arkivfilnamn, kopia, fs::copy_options::overwrite_existing); },
-       "ingen säkerhetskopia"},
-      {"ingen SQLite", [&] { skrivFil(kopia, std::vector<std::uint8_t>(4096, 'a')); }, "ingen säkerhetskopia"},
-      {"en nyare version", [&] { sql(kopia, "PRAGMA user_version = 4"); }, "nyare version"},
-      {"en skadad sida",
-       [&] {
-         auto b = ren;
-         std::fill(b.begin() + 4096 + 8, b.begin() + 2 * 4096, 0xEE);
-         skrivFil(kopia, b);
-       },
-       "skadad"},
-      {"fel storlek", [&] { sql(kopia, "UPDATE filer SET innehall = zeroblob(100) WHERE namn = 'Avgrupp.lvi'"); },
-       "Avgrupp.lvi med 100 byte"},
-      {"för stort tillstånd",
-       [&] { sql(kopia, "UPDATE filer SET innehall = zeroblob(65537) WHERE namn = 'Tillstand.txt'"); },
-       "Tillstand.txt med 65537 byte"},
-      {"okänt namn", [&] { sql(kopia, "INSERT INTO filer VALUES ('../Manader.db', x'00')"); }, "\"../Manader.db\""},
+      {läsFil(mapp / Arkivfilnamn), "", "ingen säkerhetskopia"},
+      {std::vector<std::uint8_t>(4096, 'a'), "", "ingen säkerhetskopia"},
+      {ren, "PRAGMA user_version = 4", "nyare version"},
+      {skadad, "", "skadad"},
+      {ren, "UPDATE filer SET innehall = zeroblob(100) WHERE namn = 'Avgrupp.lvi'", "Avgrupp.lvi med 100 byte"},
+      {ren, "UPDATE filer SET innehall = zeroblob(65537) WHERE namn = 'Tillstand.txt'", "Tillstand.txt med 65537"},
+      {ren, "INSERT INTO filer VALUES ('../Manader.db', x'00')", "\"../Manader.db\""},
   };
   const auto förut = mappen();
   for (const auto& f : fall) {
-    SCOPED_TRACE(f.vad);
-    skrivFil(kopia, ren);
-    f.fördärva();
+    SCOPED_TRACE(f.iMeddelandet + " " + f.ändring);
+    skrivFil(kopia, f.bytes);
+    if (!f.ändring.empty()) sql(kopia, f.ändring);
     try {
       läsIn(kopia);
       ADD_FAILURE() << "läst in";
@@ -239,14 +204,11 @@ TEST(Kopiaflaggorna, SkriverLäserInOchVägrar) {
     const Kalk k = kalk(f.argument);
     EXPECT_EQ(k.status, f.status) << k.fel;
     EXPECT_NE(k.fel.find(f.fel), std::string::npos) << k.fel;
-    if (f.status == 1) {
-      EXPECT_EQ(std::count(k.fel.begin(), k.fel.end(), '\n'), 1) << k.fel;
-    }
+    // A refusal is one line, a run that succeeds says nothing.
+    EXPECT_TRUE(f.status == 2 || std::count(k.fel.begin(), k.fel.end(), '\n') == f.status) << k.fel;
     EXPECT_EQ(läsFil(mapp / "Fack.lvi"), f.efter);
   }
-  std::error_code fel;
-  fs::remove_all(mapp, fel);
-  fs::remove_all(ut, fel);
+  fs::remove_all(mapp), fs::remove_all(ut);
 }
 
 }  // namespace

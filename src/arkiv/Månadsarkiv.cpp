@@ -410,6 +410,10 @@ class Anslutning {
     if (!bytes) fel_(SQLITE_NOMEM);
     std::vector<std::uint8_t> ut(bytes, bytes + n);
     sqlite3_free(bytes);
+    // Bytes 18 and 19 of the header name the journal's kind: the copy keeps
+    // a journal beside itself as the archive does, whatever mode another
+    // program may have switched the archive to.
+    if (ut.size() > 19) ut[18] = ut[19] = 1;
     return ut;
   }
   // A failure of a text too long belongs to this month, not to the archive.
