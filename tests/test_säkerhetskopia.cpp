@@ -46,9 +46,7 @@ class Säkerhetskopior : public ::testing::Test {
     läggNedAllt(mapp);
     skrivFil(mapp / Programtillstånd::Filnamn, {'x', '=', '1', '\n'});
     Månadsarkiv a(mapp / Arkivfilnamn);
-    Sparadmånad m;
-    m.månad = {2026, 3};
-    m.inmatning.plats = 1;
+    Sparadmånad m{{2026, 3}, {}, {}, "2026-03-31 16:05:12"};
     m.inmatning.rutor[0] = "7,5";
     a.spara(m);
     a.sättKompUttag({2026, 3}, 4.5);
@@ -60,9 +58,9 @@ class Säkerhetskopior : public ::testing::Test {
   std::map<std::string, std::string> mappen() const {
     std::map<std::string, std::string> ut;
     for (const auto& post : fs::directory_iterator(mapp)) {
-      const std::string namn = post.path().filename().string();
-      const auto bytes = läsFil(post.path());
-      ut[namn] = namn == Arkivfilnamn ? arkivinnehåll(post.path()) : std::string(bytes.begin(), bytes.end());
+      const auto b = läsFil(post.path());
+      const std::string namn = post.path().filename();
+      ut[namn] = namn == Arkivfilnamn ? arkivinnehåll(post.path()) : std::string(b.begin(), b.end());
     }
     return ut;
   }
@@ -79,9 +77,7 @@ TEST_F(Säkerhetskopior, EnKopiaLästTillbakaGerAllaFilerOchMånaderSomNärDenSp
   skrivFil(mapp / Programtillstånd::Filnamn, {'y', '=', '2', '\n'});
   Månadsarkiv a(mapp / Arkivfilnamn);
   a.taBort({2026, 3});
-  Sparadmånad april;
-  april.månad = {2026, 4};
-  a.spara(april);
+  a.spara(Sparadmånad{{2026, 4}, {}, {}, ""});
   ASSERT_NE(mappen(), förut);
 
   läsIn(kopia);
