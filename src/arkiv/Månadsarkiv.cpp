@@ -390,6 +390,32 @@ class Anslutning {
 
   explicit operator bool() const { return db_ != nullptr; }
   bool tomt() const { return tomt_; }
+
+  // The read's state of the file, copied page by page into memory within
+  // its own transaction, so that another copy's save meanwhile is either
+  // all in it or not at all. Damage is never carried on into a copy.
+  std::vector<std::uint8_t> somDatabas() {
+    if (text("PRAGMA integrity_check(1)") != "ok") skadad();
+    sqlite3* m = nullptr;
+    const int öppnad = sqlite3_open_v2(":memory:", &m, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<sqlite3, Stängning> minne(m);
+    if (öppnad != SQLITE_OK) fel_(öppnad);
+    sqlite3_backup* b = sqlite3_backup_init(m, "main", db_.get(), "main");
+    if (!b) fel_(sqlite3_extended_errcode(m));
+    const int rc = sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) fel_(rc);
+    sqlite3_int64 n = 0;
+    unsigned char* bytes = sqlite3_serialize(m, "main", &n, 0);
+    if (!bytes) fel_(SQLITE_NOMEM);
+    std::vector<std::uint8_t> ut(bytes, bytes + n);
+    sqlite3_free(bytes);
+    // Bytes 18 and 19 of the header name the journal's kind: the copy keeps
+    // a journal beside itself as the archive does, whatever mode another
+    // program may have switched the archive to.
+    if (ut.size() > 19) ut[18] = ut[19] = 1;
+    return ut;
+  }
   // A failure of a text too long belongs to this month, not to the archive.
   void gällerMånad(const Månadsarkiv& a, Månad m) {
     arkiv_ = &a;
@@ -884,6 +910,14 @@ void taBortSkatteåret(Anslutning& a, int år) {
 void Månadsarkiv::skadadMånad(Månad m) const {
   throw Arkivfel("Den sparade månaden " + månadsnamn(m) + " i månadsarkivet " + fil_.string() +
                  " är skadad och kan inte öppnas. Filen har lämnats orörd, och de andra månaderna går att använda.");
+}
+
+std::string arkivetsTabeller() { return KändaVersioner.back().tabeller(); }
+
+std::vector<std::uint8_t> Månadsarkiv::somDatabas() const {
+  Anslutning a(fil_, false);
+  if (!a || a.tomt()) return {};
+  return a.somDatabas();
 }
 
 std::optional<Sparadmånad> Månadsarkiv::läs(Månad m) const {

@@ -34,6 +34,10 @@ inline constexpr int Arkivversion = 3;
 // has none.
 inline constexpr std::int32_t ArkivetsProgramid = 0x4C564D34;
 
+// The statements this build makes a new archive's tables with, the schema
+// a backup copy is checked against.
+std::string arkivetsTabeller();
+
 // What the year's table is made of, read in one go.
 struct Årsdata {
   int år = 0;
@@ -74,6 +78,12 @@ class Månadsarkiv {
 
   // Throws Arkivfel: the month saved for `m` cannot be used, the rest can.
   [[noreturn]] void skadadMånad(Månad m) const;
+
+  // The whole archive as one state of it, checked as before a write
+  // (integrity_check) and brought to this version as a read brings it, as
+  // the bytes of an SQLite database: what a backup copy is made from.
+  // Empty when there is no archive or it holds no tables yet.
+  std::vector<std::uint8_t> somDatabas() const;
 
  private:
   std::filesystem::path fil_;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <system_error>
 
+#include "arkiv/Säkerhetskopia.h"
 #include "arkiv/Årscsv.h"
 #include "cli/Synligtext.h"
 #include "common/mappregler.h"
@@ -56,7 +57,8 @@ bool Arkivval::ta(int& i, int argc, char** argv) {
     namn = arg.substr(0, arg.find('='));
     värde = arg.substr(arg.find('=') + 1);
   }
-  if (namn != "--open-month" && namn != "--save-month" && namn != "--year" && namn != "--csv" && namn != "--komp-out")
+  if (namn != "--open-month" && namn != "--save-month" && namn != "--year" && namn != "--csv" && namn != "--komp-out" &&
+      namn != "--backup" && namn != "--restore")
     return false;
   if (!medLikhet) {
     if (i + 1 >= argc) {
@@ -67,6 +69,14 @@ bool Arkivval::ta(int& i, int argc, char** argv) {
   }
   // An empty value would quietly do nothing.
   if (värde.empty()) användningsfel = namn == "--csv" ? "--csv needs a file" : namn + " needs a value";
+  // The usage text stays as it was for every other command line; these two
+  // tell what they are for where they are used wrong.
+  if (värde.empty() && (namn == "--backup" || namn == "--restore"))
+    användningsfel = namn +
+                     " needs a file (--backup FILE writes the settings folder's backup copy after the actions, "
+                     "--restore FILE reads one back before them)";
+  if (namn == "--backup") kopia_ = värde;
+  if (namn == "--restore") återställ_ = värde;
   if (namn == "--open-month") öppna_ = värde;
   if (namn == "--save-month") spara_ = värde;
   if (namn == "--year") år_ = värde;
@@ -125,6 +135,24 @@ int Arkivval::föreÅtgärder(Program& p) {
   });
 }
 
+int Arkivval::föreStart(const std::filesystem::path& mapp) const {
+  return iArkivet([&] {
+    if (!kopia_.empty()) {
+      Filmål mål;
+      if (int e = säkertMål(kopia_, mål)) throw Vägran{kopia_.string() + ": " + systemtext(e)};
+      if (ärMappensFil(mapp, kopia_))
+        throw Vägran{kopia_.string() +
+                     ": is one of the settings folder's own files; write the copy to a file of its own"};
+      std::error_code fel;
+      const auto dess = mål.väg.parent_path();
+      if (!std::filesystem::is_directory(dess.empty() ? "." : dess, fel))
+        throw Vägran{kopia_.string() + ": " + (fel ? fel.message() : systemtext(ENOTDIR))};
+    }
+    if (!återställ_.empty()) återställSäkerhetskopia(mapp, läsSäkerhetskopia(återställ_));
+    return 0;
+  });
+}
+
 int Arkivval::efterÅtgärder(Program& p, std::FILE* ut, bool skriva, const std::function<void()>& föreSkrivning) const {
   return iArkivet([&] {
     if (skriva) {
@@ -137,6 +165,8 @@ int Arkivval::efterÅtgärder(Program& p, std::FILE* ut, bool skriva, const std:
       föreSkrivning();
       for (const auto& [m, timmar] : uttag_) p.arkiv.arkiv().sättKompUttag(m, timmar);
       if (sparas_) p.arkiv.sparaMånad(*sparas_);
+      // The copy holds what the run leaves in the folder.
+      if (!kopia_.empty()) sparaSäkerhetskopia(p.mapp(), kopia_);
     }
     if (år_.empty()) return -1;
     const auto tabell = p.arkiv.årstabell(årtal_);

@@ -1,6 +1,7 @@
 // lonvimra-calc's options for the month archive: restore a month before the
 // actions, save it after them, set comp-time hours taken out, and print or
-// write a year's table.
+// write a year's table, and write or read back the settings folder's
+// backup copy.
 #pragma once
 
 #include <cstdio>
@@ -29,6 +30,11 @@ class Arkivval {
   // figure and target is checked and the month to open restored. 0 to go
   // on, else the exit status after one line on standard error.
   int föreÅtgärder(Program& p);
+  // Run on the settings folder before the program starts: a --backup target
+  // is checked and a --restore copy read back, replacing without a
+  // question, so that the program starts on what it holds. 0 to go on,
+  // else the exit status after one line on standard error.
+  int föreStart(const std::filesystem::path& mapp) const;
   // Run after the actions: -1 to go on and print the main window, else the
   // exit status, the year's table printed or written. The archive is
   // written only when `skriva`: a run that has failed (a PDF asked for and
@@ -50,7 +56,7 @@ class Arkivval {
  private:
   std::string öppna_, spara_, år_;
   std::vector<std::string> kompUt_;
-  std::filesystem::path csv_;
+  std::filesystem::path csv_, kopia_, återställ_;
   // What the options say, once checked.
   std::vector<std::pair<Månad, float>> uttag_;
   std::optional<Månad> sparas_;

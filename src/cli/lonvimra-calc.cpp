@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (skatteimport) return importeraSkatt(mapp, *skatteimport);
+  if (int status = arkivval.föreStart(mapp)) return status;
 
   // A PDF that was asked for and not written fails the run, whatever the
   // program goes on to do.

@@ -131,9 +131,20 @@ QWidget* Qtplattform::ägare() const {
 }
 
 std::optional<std::filesystem::path> Qtplattform::väljFil(const std::string& titel) {
-  const QString fil =
-      QFileDialog::getOpenFileName(ägare(), QString::fromStdString(titel), QString(),
-                                   QStringLiteral("Skattetabeller (*.txt *.csv *.json);;Alla filer (*)"));
+  const QString filter = titel == LäsKopiaTitel
+                             ? QStringLiteral("Säkerhetskopior (*%1);;Alla filer (*)").arg(QLatin1String(Kopiaändelse))
+                             : QStringLiteral("Skattetabeller (*.txt *.csv *.json);;Alla filer (*)");
+  const QString fil = QFileDialog::getOpenFileName(ägare(), QString::fromStdString(titel), QString(), filter);
+  if (fil.isEmpty()) return std::nullopt;
+  return std::filesystem::path(fil.toStdString());
+}
+
+// Offered in the home folder, where a phone's copy is easily found again.
+std::optional<std::filesystem::path> Qtplattform::väljSparfil(const std::string& titel, const std::string& förslag) {
+  const QString start = QDir::home().filePath(QString::fromStdString(förslag));
+  const QString fil = QFileDialog::getSaveFileName(
+      ägare(), QString::fromStdString(titel), start,
+      QStringLiteral("Säkerhetskopior (*%1);;Alla filer (*)").arg(QLatin1String(Kopiaändelse)));
   if (fil.isEmpty()) return std::nullopt;
   return std::filesystem::path(fil.toStdString());
 }

@@ -75,6 +75,7 @@ class Qtplattform : public Plattform {
 
   void meddelande(Ikon ikon, const std::string& titel, const std::string& text) override;
   std::optional<std::filesystem::path> väljFil(const std::string& titel) override;
+  std::optional<std::filesystem::path> väljSparfil(const std::string& titel, const std::string& förslag) override;
   Skrivare* skrivare() override;
   std::string hittaProgram(const std::filesystem::path& fil) override;
   bool startaProgram(const std::string& program, const std::string& adress) override;

@@ -11,6 +11,11 @@ namespace lönvimra {
 class Formulär;
 class Kontroll;
 
+// The title a backup copy is asked for under, by which a front-end's file
+// dialog offers copies rather than tax tables. Copies end in ".lvk".
+inline constexpr const char* LäsKopiaTitel = "Läs in säkerhetskopia";
+inline constexpr const char* Kopiaändelse = ".lvk";
+
 enum class Ikon { Kritisk, Utrop, Information, Ingen };
 
 // The default printer, in twips and points.
@@ -48,6 +53,14 @@ class Plattform {
   // has no way to ask (the command line names files in its options).
   virtual std::optional<std::filesystem::path> väljFil(const std::string& titel) {
     (void)titel;
+    return std::nullopt;
+  }
+
+  // A file the user names to write, starting from the name `förslag`;
+  // none when he cancels or the front-end has no way to ask.
+  virtual std::optional<std::filesystem::path> väljSparfil(const std::string& titel, const std::string& förslag) {
+    (void)titel;
+    (void)förslag;
     return std::nullopt;
   }
 

@@ -66,6 +66,12 @@ std::optional<std::filesystem::path> Webbplattform::väljFil(const std::string& 
   return std::filesystem::path(fil);
 }
 
+std::optional<std::filesystem::path> Webbplattform::väljSparfil(const std::string& titel, const std::string& förslag) {
+  const std::string& fil = svar({"saveFile", titel, "", förslag, {}, {}});
+  if (fil.empty()) return std::nullopt;
+  return std::filesystem::path(fil);
+}
+
 void Webbplattform::formulärÄndrat(Formulär& f) {
   enGång(h_.formulär, &f);
   bool& laddad = laddade_[&f];

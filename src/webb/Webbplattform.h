@@ -24,7 +24,7 @@ namespace lönvimra {
 // exception) and the page asks the worker, then gives the same action again
 // with the answers so far and this one.
 struct Obesvarad {
-  // "yesNo", "month", "year", "chooseMonth" or "file".
+  // "yesNo", "month", "year", "chooseMonth", "file" or "saveFile".
   std::string slag;
   std::string titel;
   std::string text;
@@ -98,6 +98,9 @@ class Webbplattform : public Plattform, public Skrivare, public Arkivdialog {
   bool startaProgram(const std::string& program, const std::string& adress) override;
   // A file of the module's file system, put there by the page: an answer.
   std::optional<std::filesystem::path> väljFil(const std::string& titel) override;
+  // A path of the module's file system to write, which the page then offers
+  // as a download: an answer, the suggested name as its default.
+  std::optional<std::filesystem::path> väljSparfil(const std::string& titel, const std::string& förslag) override;
   void formulärÄndrat(Formulär& f) override;
   void formulärFramåt(Formulär& f) override;
   void kontrollÄndrad(Kontroll& k) override;

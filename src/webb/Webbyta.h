@@ -43,8 +43,11 @@
 // the questions come, or an empty text for none. A question of kind
 // "yesNo" takes "yes" or "no"; "month" a month as "2026-03"; "year" a year
 // as "2026"; "chooseMonth" one of its "choices"; "file" the path of a file
-// the page has put in the module's file system. An empty string cancels,
-// as the dialog's Cancel button does.
+// the page has put in the module's file system; "saveFile" (its "default"
+// the name to suggest, e.g. "Lön Vimra 2026-03-15.lvk") the path in the
+// module's file system the core is to write, which the page offers as a
+// download once the call is over ("Arkiv" › "Spara säkerhetskopia...").
+// An empty string cancels, as the dialog's Cancel button does.
 #pragma once
 
 #include <filesystem>

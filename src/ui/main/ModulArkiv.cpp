@@ -5,14 +5,17 @@
 #include <ctime>
 #include <type_traits>
 
+#include "arkiv/Säkerhetskopia.h"
 #include "arkiv/Årscsv.h"
 #include "common/mappregler.h"
 #include "common/postfil.h"
 #include "common/tal.h"
 #include "common/text.h"
 #include "settings/Inställningsfil.h"
+#include "settings/ModulAvGrupp.h"
 #include "settings/ModulFack.h"
 #include "settings/Programtillstånd.h"
+#include "settings/modulResultatlön.h"
 #include "ui/main/frmLön4.h"
 #include "ui/programyta.h"
 
@@ -268,6 +271,51 @@ void ModulArkiv::mnuÖppnaMånad_Click() {
 void ModulArkiv::mnuÅret_Click() {
   const int år = visadMånad().år;
   if (visaÅr(år)) dialog_->visaÅret(år);
+}
+
+void ModulArkiv::mnuSparaKopia_Click() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tid{};
+  localtime_r(&t, &tid);
+  char förslag[64];
+  const std::string namn(förslag, std::strftime(förslag, sizeof förslag, "Lön Vimra %Y-%m-%d", &tid));
+  const auto fil = p_.plattform().väljSparfil("Spara säkerhetskopia", namn + Kopiaändelse);
+  if (!fil) return;
+  if (medArkiv([&] { sparaSäkerhetskopia(p_.mapp(), *fil); }))
+    p_.meddelande(Ikon::Information, "Spara säkerhetskopia",
+                  "Inställningarna och månaderna är sparade i " + fil->string() + ".");
+}
+
+void ModulArkiv::mnuLäsKopia_Click() {
+  const auto fil = p_.plattform().väljFil(LäsKopiaTitel);
+  if (!fil) return;
+  // The whole copy is checked before the question: a copy that would be
+  // refused is told at once, and nothing is asked for nothing.
+  std::optional<Säkerhetskopia> kopia;
+  if (!medArkiv([&] { kopia = läsSäkerhetskopia(*fil); })) return;
+  if (!dialog_->fråga("Läs in säkerhetskopia", "Vill du ersätta inställningarna och månaderna med säkerhetskopian " +
+                                                   fil->string() + "? Det som finns nu går inte att få tillbaka."))
+    return;
+  if (!medArkiv([&] { återställSäkerhetskopia(p_.mapp(), *kopia); })) return;
+  läsInställningarnaIgen();
+  p_.meddelande(Ikon::Information, "Läs in säkerhetskopia",
+                "Inställningarna och månaderna från " + fil->string() + " är inlästa.");
+}
+
+// Every window shows the settings read back, as at start-up; the month on
+// screen keeps what the worker typed, counted by the new settings.
+void ModulArkiv::läsInställningarnaIgen() {
+  auto& f = p_.frmLön4;
+  const bool förstaPlatsen = f.optPlats[1].värde() != 0;
+  p_.startsekvens();
+  // Choosing the workplace already chosen does nothing, so its list is
+  // filled again from the job levels read back.
+  if (förstaPlatsen) f.optPlats_Click(1);
+  p_.avGrupp.VisaAvGrupp();
+  p_.resultat.VisaResultat();
+  senaste.reset();
+  behållen_.reset();
+  dialog_->arkivetÄndrat();
 }
 
 std::optional<Årstabell> ModulArkiv::visaÅr(int år) {

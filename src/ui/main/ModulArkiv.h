@@ -53,6 +53,10 @@ class ModulArkiv {
   void mnuSparaMånad_Click();
   void mnuÖppnaMånad_Click();
   void mnuÅret_Click();
+  // The whole settings folder as one file, and back from one after a
+  // question; every window then shows the settings read back.
+  void mnuSparaKopia_Click();
+  void mnuLäsKopia_Click();
 
   // Without asking; these throw Arkivfel for the caller to report.
   void sparaMånad(Månad m);
@@ -98,6 +102,7 @@ class ModulArkiv {
   bool medArkiv(F&& steg);
   std::optional<double> timmar(const std::string& text);
   void visaSparad(const Sparadmånad& m);
+  void läsInställningarnaIgen();
   void granska(Sparadmånad& m) const;
 
   Programyta& p_;

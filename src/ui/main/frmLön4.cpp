@@ -93,6 +93,8 @@ FrmLön4::FrmLön4(Programyta& p) : Formulär(p, deklaration()), övertidsrader(
   påKlick("mnuSparaMånad", [this](Kontroll&) { program().arkiv.mnuSparaMånad_Click(); });
   påKlick("mnuÖppnaMånad", [this](Kontroll&) { program().arkiv.mnuÖppnaMånad_Click(); });
   påKlick("mnuÅret", [this](Kontroll&) { program().arkiv.mnuÅret_Click(); });
+  påKlick("mnuSparaKopia", [this](Kontroll&) { program().arkiv.mnuSparaKopia_Click(); });
+  påKlick("mnuLäsKopia", [this](Kontroll&) { program().arkiv.mnuLäsKopia_Click(); });
 
   påKlick("cmdI", [this](Kontroll&) { cmdI_Click(program()); });
   påKlick("mnuTimlön", [this](Kontroll&) { mnuTimlön_Click(program()); });

@@ -176,6 +176,9 @@ std::vector<KontrollDekl> huvudfönstretsKontroller() {
   k.push_back(menyavdelare("mArkiv", "mnuArkiv"));
   k.push_back(meny("mnuSparaMånad", "Spara &månaden...", "mnuArkiv"));
   k.push_back(meny("mnuÖppnaMånad", "Ö&ppna månad...", "mnuArkiv"));
+  k.push_back(menyavdelare("mKopia", "mnuArkiv"));
+  k.push_back(meny("mnuSparaKopia", "Spara säker&hetskopia...", "mnuArkiv"));
+  k.push_back(meny("mnuLäsKopia", "&Läs in säkerhetskopia...", "mnuArkiv"));
   k.push_back(menyavdelare("m", "mnuArkiv"));
   k.push_back(meny("mnuAvsluta", "&Avsluta", "mnuArkiv"));
   k.push_back(meny("mnuVisa", "&Visa"));
