@@ -5,12 +5,7 @@
 
 const PX = 15;
 
-function skapa(tagg, klass, text) {
-  const e = document.createElement(tagg);
-  if (klass) e.className = klass;
-  if (text !== undefined) e.textContent = text;
-  return e;
-}
+import { skapa, laddaNer } from './dialoger.js';
 
 function knapp(text, vid) {
   const b = skapa('button', 'k-knapp', text);
@@ -146,16 +141,7 @@ export class Året {
     const år = this.år;
     const väg = `/tmp/Året ${år}.csv`;
     this.kärnan.årsåtgärd(`export:${år}=${väg}`).then((svar) => {
-      if (!svar || !svar.done) return;
-      const bytes = this.kärnan.FS.readFile(väg);
-      this.kärnan.FS.unlink(väg);
-      const a = skapa('a');
-      a.href = URL.createObjectURL(new Blob([bytes], { type: 'text/csv' }));
-      a.download = `Året ${år}.csv`;
-      document.body.append(a);
-      a.click();
-      a.remove();
-      setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+      if (svar && svar.done) laddaNer(this.kärnan.FS, väg, 'text/csv');
     });
   }
 }

@@ -4,11 +4,37 @@
 
 const IKONER = { critical: '×', exclamation: '!', information: 'i', question: '?' };
 
-function skapa(tagg, klass, text) {
+export function skapa(tagg, klass, text) {
   const e = document.createElement(tagg);
   if (klass) e.className = klass;
   if (text !== undefined) e.textContent = text;
   return e;
+}
+
+// A file the core wrote into the module's file system, handed to the
+// browser as a download under its name, and gone from the module.
+export function laddaNer(FS, väg, typ) {
+  let bytes;
+  try {
+    bytes = FS.readFile(väg);
+    FS.unlink(väg);
+  } catch {
+    return;  // not written: the core has said why
+  }
+  const a = skapa('a');
+  a.href = URL.createObjectURL(new Blob([bytes], { type: typ }));
+  a.download = väg.slice(väg.lastIndexOf('/') + 1);
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+}
+
+// Where the core is to write a file the worker saves: the page's download
+// then asks him where it goes.
+export function sparväg(f) {
+  const namn = (f.default || 'Lön Vimra.lvk').replace(/[/\\]/g, '_');
+  return `/tmp/${namn}`;
 }
 
 // A dialog with an icon, a title and a text; `fyll` adds the fields and

@@ -103,11 +103,22 @@ async function tillämpa(svar) {
 
 async function fråga(anrop) {
   const svarslista = [];
+  const nedladdningar = [];
   for (;;) {
     const svar = JSON.parse(anrop(svarslista.length ? JSON.stringify(svarslista) : ''));
     await tillämpa(svar);
-    if (!svar.question) return svar;
-    svarslista.push(await dialoger.fråga(svar.question, m.FS));
+    if (!svar.question) {
+      for (const väg of nedladdningar) dialoger.laddaNer(m.FS, väg, 'application/octet-stream');
+      return svar;
+    }
+    // A file to save is written where the core is told, then downloaded.
+    if (svar.question.kind === 'saveFile') {
+      const väg = dialoger.sparväg(svar.question);
+      nedladdningar.push(väg);
+      svarslista.push(väg);
+    } else {
+      svarslista.push(await dialoger.fråga(svar.question, m.FS));
+    }
   }
 }
 
