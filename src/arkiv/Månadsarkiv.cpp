@@ -293,10 +293,9 @@ class UtanStoppsignal {
 // The longest text or row the archive takes: far beyond any the program
 // writes, short of what would take the memory.
 constexpr int Längdgräns = 2'000'000;
-// Steps of SQLite's machine, in thousands, one use of the archive may take:
-// some two hundred times what checking and saving into thirty years of
-// months takes, about a second.
-constexpr long Steggräns = 100'000;
+constexpr long Steggräns = ArkivetsSteggräns;
+
+int räknaSteg(void* steg) { return ++*static_cast<long*>(steg) > Steggräns; }
 
 constexpr const char* Storleksgräns = "filen skulle bli större än programmet får skriva";
 
@@ -555,22 +554,9 @@ class Anslutning {
     // Nothing the file holds may do more than hold data: no planted trigger
     // or view runs, the schema cannot be written around SQLite, and no
     // statement, however strange the file, runs for ever or takes the memory.
-    int på = 0;
-    if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &på) != SQLITE_OK || !på ||
-        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &på) != SQLITE_OK || på ||
-        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &på) != SQLITE_OK || på)
-      throw std::logic_error("SQLite does not take the archive's safety settings");
-#ifdef SQLITE_DBCONFIG_ENABLE_VIEW
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-#endif
-    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, Längdgräns);
-    sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, Längdgräns);
-    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
-    sqlite3_progress_handler(db, 1000, &räknaSteg, &steg_);
+    skyddaAnslutningen(db, steg_);
     kör("PRAGMA cell_size_check = ON");
   }
-
-  static int räknaSteg(void* steg) { return ++*static_cast<long*>(steg) > Steggräns; }
 
   // A new archive made by root in a user's folder is the user's, as the
   // settings files he saves there stay his.
@@ -1091,6 +1077,21 @@ void Månadsarkiv::sparaSkatteår(const Skattetabeller& t) {
 void Månadsarkiv::taBortSkatteår(int år) {
   Anslutning a(fil_, true);
   a.transaktion([&] { taBortSkatteåret(a, år); });
+}
+
+void skyddaAnslutningen(sqlite3* db, long& steg) {
+  int på = 0;
+  if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &på) != SQLITE_OK || !på ||
+      sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &på) != SQLITE_OK || på ||
+      sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &på) != SQLITE_OK || på)
+    throw std::logic_error("SQLite does not take the archive's safety settings");
+#ifdef SQLITE_DBCONFIG_ENABLE_VIEW
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+#endif
+  sqlite3_limit(db, SQLITE_LIMIT_LENGTH, Längdgräns);
+  sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, Längdgräns);
+  sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+  sqlite3_progress_handler(db, 1000, &räknaSteg, &steg);
 }
 
 }  // namespace lönvimra

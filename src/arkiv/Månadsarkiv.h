@@ -15,7 +15,21 @@
 #include "arkiv/Månadspost.h"
 #include "calc/Skattetabell.h"
 
+struct sqlite3;
+
 namespace lönvimra {
+
+// Steps of SQLite's machine, in thousands, one use of a file of the
+// archive's kind may take: some two hundred times what checking and saving
+// into thirty years of months takes, about a second.
+constexpr long ArkivetsSteggräns = 100'000;
+
+// The archive's rules on a connection to any file of its kind: nothing the
+// file holds may do more than hold data (defensive, no trusted schema, no
+// trigger or view runs, nothing attached), no text or row past what the
+// program could ever write, and every step of SQLite's machine counted in
+// `steg`, the statement stopped past ArkivetsSteggräns.
+void skyddaAnslutningen(::sqlite3* db, long& steg);
 
 // The archive cannot be used: damaged, not this program's, locked by another
 // program, from a newer version, kept with files that break the folder rules,

@@ -39,11 +39,7 @@ constexpr std::size_t Störstakopian = 64u << 20;
 // The state file's own limit (Programtillstånd), and far beyond any
 // settings file, which is read only as far as its record reaches.
 constexpr std::size_t Störstatillstånd = 64 * 1024;
-// As the archive's: the longest text or row, and steps of SQLite's machine
-// in thousands for checking a copy, some two hundred times what thirty
-// years of months take.
-constexpr int Längdgräns = 2'000'000;
-constexpr long Steggräns = 100'000;
+constexpr long Steggräns = ArkivetsSteggräns;
 
 // Each file the copy may hold, by its module's rules: the record's length
 // (0 for the state file, a text) and the module's own decoder, which a
@@ -97,18 +93,7 @@ class Kopiabas {
     db_.reset(db);
     if (rc != SQLITE_OK) fel(rc);
     sqlite3_extended_result_codes(db, 1);
-    int på = 0;
-    if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &på) != SQLITE_OK || !på ||
-        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &på) != SQLITE_OK || på ||
-        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &på) != SQLITE_OK || på)
-      throw std::logic_error("SQLite does not take the archive's safety settings");
-#ifdef SQLITE_DBCONFIG_ENABLE_VIEW
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-#endif
-    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, Längdgräns);
-    sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, Längdgräns);
-    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
-    sqlite3_progress_handler(db, 1000, &räknaSteg, &steg_);
+    skyddaAnslutningen(db, steg_);
     if (!bytes.empty()) {
       const auto n = static_cast<sqlite3_int64>(bytes.size());
       auto* kopia = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
@@ -193,8 +178,6 @@ class Kopiabas {
   }
 
  private:
-  static int räknaSteg(void* steg) { return ++*static_cast<long*>(steg) > Steggräns; }
-
   fs::path fil_;
   bool läser_;
   std::unique_ptr<sqlite3, Stängning> db_;
