@@ -30,11 +30,17 @@ export function laddaNer(FS, väg, typ) {
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 }
 
-// Where the core is to write a file the worker saves: the page's download
-// then asks him where it goes.
-export function sparväg(f) {
+// Where the core is to write a file the worker saves, named as the
+// browser's downloads folder, where it then goes, so that the core's
+// message names a place he can find.
+export function sparväg(f, FS) {
   const namn = (f.default || 'Lön Vimra.lvk').replace(/[/\\]/g, '_');
-  return `/tmp/${namn}`;
+  try {
+    FS.mkdir('/Nedladdningar');
+  } catch {
+    /* there already */
+  }
+  return `/Nedladdningar/${namn}`;
 }
 
 // A dialog with an icon, a title and a text; `fyll` adds the fields and

@@ -106,14 +106,13 @@ async function fråga(anrop) {
   const nedladdningar = [];
   for (;;) {
     const svar = JSON.parse(anrop(svarslista.length ? JSON.stringify(svarslista) : ''));
+    // A file to save is written where the core is told and downloaded as
+    // soon as the call is over, before its message waits for the worker.
+    if (!svar.question) for (const väg of nedladdningar) dialoger.laddaNer(m.FS, väg, 'application/octet-stream');
     await tillämpa(svar);
-    if (!svar.question) {
-      for (const väg of nedladdningar) dialoger.laddaNer(m.FS, väg, 'application/octet-stream');
-      return svar;
-    }
-    // A file to save is written where the core is told, then downloaded.
+    if (!svar.question) return svar;
     if (svar.question.kind === 'saveFile') {
-      const väg = dialoger.sparväg(svar.question);
+      const väg = dialoger.sparväg(svar.question, m.FS);
       nedladdningar.push(väg);
       svarslista.push(väg);
     } else {
