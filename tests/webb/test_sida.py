@@ -301,6 +301,44 @@ class Sidan(unittest.TestCase):
         öppna(d, self.server.url)
         self.assertIn('inget sparas', vänta(d, '#banderoll').text)
 
+    def test_kopian_flyttas_mellan_sidan_och_lonvimra_calc(self):
+        """A copy saved in the page restores in lonvimra-calc's folder, and one
+        lonvimra-calc saves restores in the page, hour factor and all."""
+        d = self.ny()
+        första_start(d)
+        # The download's bytes, as the browser would have saved them.
+        d.execute_script("""const skapa = URL.createObjectURL;
+            URL.createObjectURL = (blob) => {
+              blob.arrayBuffer().then((b) => { window.nedladdat = Array.from(new Uint8Array(b)); });
+              return skapa.call(URL, blob);
+            };
+            HTMLAnchorElement.prototype.click = function () { window.nedladdatNamn = this.download; };""")
+        menyval(d, 'mnuSparaKopia')
+        svara_ok(d)
+        for _ in range(100):
+            bytes_ = d.execute_script('return window.nedladdat')
+            if bytes_:
+                break
+            time.sleep(0.05)
+        self.assertTrue(d.execute_script('return window.nedladdatNamn').endswith('.lvk'))
+        with tempfile.TemporaryDirectory() as t:
+            def kör(*åtgärder):
+                return subprocess.run(['node', '--no-experimental-fetch', CALC, '--dir', f'{t}/mapp', *åtgärder],
+                                      capture_output=True, text=True, check=True, env={**os.environ, 'TZ': 'UTC'})
+            with open(f'{t}/från sidan.lvk', 'wb') as f:
+                f.write(bytes(bytes_))
+            ut = kör('--restore', f'{t}/från sidan.lvk', '--all', 'mnuFack').stdout
+            self.assertIn('ÄndraFack.txtTimfaktor=175\n', ut)
+            kör('--backup', f'{t}/från calc.lvk', 'mnuFack', 'ÄndraFack.txtTimfaktor=160', 'ÄndraFack.cmdSpara')
+            menyval(d, 'mnuLäsKopia')
+            vänta(d, 'dialog[open] input[type=file]').send_keys(f'{t}/från calc.lvk')
+            vänta(d, 'dialog[open] .rutaknapp').click()
+            next(b for b in d.find_elements(By.CSS_SELECTOR, 'dialog[open] button') if b.text == 'Ja').click()
+            time.sleep(0.3)
+            svara_ok(d)
+        menyval(d, 'mnuFack')
+        self.assertEqual(k(d, 'ÄndraFack.txtTimfaktor').get_attribute('value'), '160')
+
     def test_kvar_efter_omstart_och_utan_server(self):
         profil = tempfile.mkdtemp(prefix='profil-', dir=UT)
         d = webbläsare(profil)
