@@ -14,3 +14,5 @@ echo
 build-bench/bench/lonvimra_bench_arkiv
 echo
 bench/wasm.sh
+echo
+bench/sida.sh
