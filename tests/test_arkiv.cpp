@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "arkiv/Årscsv.h"
+#include "arkiv/Årsdiagram.h"
 #include "arkivmiljö.h"
 #include "ui/editors/ÄndraFack.h"
 
@@ -286,6 +287,37 @@ TEST(Årstabell, BeloppSummerasExaktPåÖretOchTomCellFörSiffrorSomInteVisades)
                                                                          : f.netto[0])
         << f.namn;
   }
+}
+
+TEST(Årsdiagram, StaplarnaVisarNettolönenIHelaKronorOchBaraMånaderMedLön) {
+  struct Rad {
+    int månad;
+    const char* netto;  // nullptr: nothing saved
+    const char* etikett;
+    double andel;
+  };
+  const Rad rader[] = {
+      {1, "22369,73", "22370", 1.0}, {2, "11184,86", "11185", 0.5}, {3, "0,00", "", 0},
+      {4, "-10,05", "", 0},          {5, nullptr, "", 0},           {6, "0,49", "0", 0.49 / 22369.73},
+  };
+  Årsdata d;
+  d.år = 2026;
+  for (const auto& r : rader) {
+    if (!r.netto) continue;
+    Sparadmånad s;
+    s.månad = {2026, r.månad};
+    s.figurer[*figurIndex("netto_ore")] = *figurAvText(Enhet::Öre, r.netto);
+    d.månader.push_back(s);
+  }
+  const auto diagram = Årsdiagram::av(Årstabell::av(d));
+  for (const auto& r : rader) {
+    const auto& s = diagram.staplar[static_cast<std::size_t>(r.månad - 1)];
+    EXPECT_EQ(s.etikett, r.etikett) << r.månad;
+    EXPECT_NEAR(s.andel, r.andel, 1e-6) << r.månad;
+  }
+  EXPECT_EQ(diagram.staplar[2].månad, "mar");
+  EXPECT_EQ(diagram.beskrivning, "januari 22369,73. februari 11184,86. mars 0,00. april -10,05. juni 0,49. ");
+  EXPECT_EQ(Årsdiagram::av(Årstabell::av(Årsdata{})).beskrivning, "Inga sparade månader");
 }
 
 TEST(Årstabell, KompsaldoGårFrånIngåendeMånadFörMånad) {

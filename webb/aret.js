@@ -5,7 +5,7 @@
 
 const PX = 15;
 
-import { skapa, laddaNer } from './dialoger.js';
+import { skapa, laddaNer, flyttbar } from './dialoger.js';
 
 function knapp(text, vid) {
   const b = skapa('button', 'k-knapp', text);
@@ -41,6 +41,7 @@ export class Året {
       knapp('Stäng', () => this.stäng()),
     );
     this.el.append(titelrad, rad, this.innehåll, nederst);
+    flyttbar(this.el, titelrad);
     this.el.addEventListener('keydown', (e) => {
       if (e.key === 'Escape') this.stäng();
     });
@@ -134,7 +135,7 @@ export class Året {
     fält.addEventListener('change', () => this.kärnan.årsåtgärd(`balanceIn:${t.year}=${fält.value}`));
     ingående.append(skapa('span', '', 'Kompsaldo från förra året (timmar):'), fält);
     const källa = skapa('p', 'årskälla', t.balanceInText || '');
-    this.innehåll.append(tabell, kort, ingående, källa);
+    this.innehåll.append(tabell, kort, ingående, källa, diagram(t.chart));
   }
 
   exportera() {
@@ -144,6 +145,29 @@ export class Året {
       if (svar && svar.done) laddaNer(this.kärnan.FS, väg, 'text/csv');
     });
   }
+}
+
+// The core's chart of net pay: upright bars on a wide screen as on the
+// desktop, a row a month on a phone, where twelve labels side by side
+// would not fit at a readable size.
+function diagram(d) {
+  const figur = skapa('figure', 'årsdiagram');
+  figur.setAttribute('role', 'img');
+  figur.setAttribute('aria-label', d.title);
+  figur.setAttribute('aria-description', d.description);
+  const staplar = skapa('div', 'staplar');
+  staplar.setAttribute('aria-hidden', 'true');
+  for (const b of d.bars) {
+    const plats = skapa('div', 'stapelplats');
+    plats.dataset.manad = b.month;
+    const stapel = skapa('div', 'stapel');
+    plats.style.setProperty('--andel', b.share);
+    stapel.hidden = b.share <= 0;
+    plats.append(skapa('span', 'stapeltal', b.label), stapel, skapa('span', 'stapelmånad', b.month));
+    staplar.append(plats);
+  }
+  figur.append(skapa('figcaption', '', d.title), staplar);
+  return figur;
 }
 
 // The printed lines on A4 pages: each line at its twips, a line's y as

@@ -1,17 +1,16 @@
-// Net pay per month as a bar chart under the year's table: twelve bars,
-// an empty place for a month with nothing saved.
+// The year's chart of net pay, drawn from the core's model of it.
 #pragma once
 
 #include <QWidget>
-#include <array>
-#include <optional>
+
+#include "arkiv/Årsdiagram.h"
 
 namespace lönvimra {
 
 class Stapeldiagram : public QWidget {
  public:
   explicit Stapeldiagram(QWidget* förälder = nullptr);
-  void sätt(const std::array<std::optional<double>, 12>& värden);
+  void sätt(const Årsdiagram& diagram);
 
   QSize sizeHint() const override { return {560, 170}; }
 
@@ -19,7 +18,7 @@ class Stapeldiagram : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  std::array<std::optional<double>, 12> värden_{};
+  Årsdiagram diagram_;
 };
 
 }  // namespace lönvimra

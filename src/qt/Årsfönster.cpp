@@ -212,9 +212,7 @@ void Årsfönster::visaÅr(int år) {
   ingåendeKälla_->setText(QString::fromStdString(tabell.ingåendeKälla()));
   ingående_->setToolTip(tabell.ingåendeFrån ? QStringLiteral("Saldot när %1 slutade").arg(*tabell.ingåendeFrån)
                                             : QStringLiteral("Skriv saldot som året började med"));
-  std::array<std::optional<double>, 12> netto;
-  for (std::size_t m = 0; m < 12; ++m) netto[m] = modell_->tabell().rader[m].värden[Nettolön];
-  diagram_->sätt(netto);
+  diagram_->sätt(Årsdiagram::av(modell_->tabell()));
   knappar();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "arkiv/Årsdiagram.h"
 #include "arkiv/Årstabell.h"
 #include "common/mappregler.h"
 #include "common/postfil.h"
@@ -152,7 +153,13 @@ void skrivÅrstabell(Json& j, const Årstabell& t) {
     j.heltal(*t.ingåendeFrån);
   else
     j.null();
-  j.nyckel("balanceInSource").text(t.ingåendeKälla()).nyckel("balanceInText").text(t.ingåendeText()).slut();
+  j.nyckel("balanceInSource").text(t.ingåendeKälla()).nyckel("balanceInText").text(t.ingåendeText());
+  const Årsdiagram d = Årsdiagram::av(t);
+  j.nyckel("chart").objekt().nyckel("title").text(Årsdiagram::rubrik).nyckel("description").text(d.beskrivning);
+  j.nyckel("bars").lista();
+  for (const auto& s : d.staplar)
+    j.objekt().nyckel("month").text(s.månad).nyckel("share").tal(s.andel).nyckel("label").text(s.etikett).slut();
+  j.slut().slut().slut();
 }
 
 void skrivFråga(Json& j, const Obesvarad& f) {

@@ -105,7 +105,8 @@ class Webbyta {
   // The month archive's year as the year window shows it, in "table":
   // {"year","columns":[{"name","kronor"}],"rows":[{"month","name","saved",
   // "cells","values"}] (twelve, January first),"total":{...},"balanceIn",
-  // "balanceInFrom","balanceInSource","balanceInText"}; the cells are the
+  // "balanceInFrom","balanceInSource","balanceInText","chart":{"title",
+  // "description","bars":[{"month","share","label"}]}}; the cells are the
   // texts shown, the values the figures, null for an empty cell and the
   // tax text. An archive that cannot be read is said in a message, and no
   // table comes.
