@@ -47,13 +47,28 @@ def gzippat(mapp):
                if os.path.isfile(os.path.join(mapp, f)))
 
 
+SKEDEN = ('lv-modul', 'lv-mapp', 'lv-kärnan', 'lv-ritad')
+
+
+def skeden(d):
+    """The page's marks of start-up, in milliseconds from navigation; none on the bare page."""
+    return d.execute_script('return arguments[0].map((n) => (performance.getEntriesByName(n)[0] || {}).startTime)',
+                            list(SKEDEN))
+
+
 def besök(url, gånger=5):
-    första, andra = [], []
+    första, andra, märken = [], [], {'första': [], 'andra': []}
     for _ in range(gånger):
         d = webbläsare()
         första.append(tills_klar(d, url))
+        märken['första'].append(skeden(d))
         andra.append(tills_klar(d, url))  # the same profile: the service worker's and the HTTP cache
+        märken['andra'].append(skeden(d))
         d.quit()
+    for besöket, lista in märken.items():
+        if lista[0][0] is not None:
+            medianer = [statistics.median(m[i] for m in lista) for i in range(len(SKEDEN))]
+            print(f'  page, {besöket} visit: ' + ', '.join(f'{n} {t:.0f} ms' for n, t in zip(SKEDEN, medianer)))
     return statistics.median(första), statistics.median(andra)
 
 

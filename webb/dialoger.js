@@ -11,6 +11,29 @@ export function skapa(tagg, klass, text) {
   return e;
 }
 
+// A window in front is moved by its title bar on a wide screen, as on the
+// desktop, so that it need not hide the figures it changes.
+export function flyttbar(fönster, grepp) {
+  grepp.addEventListener('pointerdown', (e) => {
+    if (!document.body.classList.contains('bred') || e.button !== 0 || e.target.closest('button')) return;
+    const dx = e.clientX - fönster.offsetLeft;
+    const dy = e.clientY - fönster.offsetTop;
+    grepp.setPointerCapture(e.pointerId);
+    const flytta = (ev) => {
+      fönster.style.left = `${Math.max(0, ev.clientX - dx)}px`;
+      fönster.style.top = `${Math.max(0, ev.clientY - dy)}px`;
+    };
+    const släpp = () => {
+      grepp.removeEventListener('pointermove', flytta);
+      grepp.removeEventListener('pointerup', släpp);
+      grepp.removeEventListener('pointercancel', släpp);
+    };
+    grepp.addEventListener('pointermove', flytta);
+    grepp.addEventListener('pointerup', släpp);
+    grepp.addEventListener('pointercancel', släpp);
+  });
+}
+
 // A file the core wrote into the module's file system, handed to the
 // browser as a download under its name, and gone from the module.
 export function laddaNer(FS, väg, typ) {

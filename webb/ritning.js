@@ -3,14 +3,10 @@
 // twips ÷ 15 in pixels) or, on a narrow screen, in one column of rows made
 // from the same positions. What a control shows is always the core's state.
 
+import { skapa, flyttbar } from './dialoger.js';
+
 const PX = 15; // twips per pixel, as the desktop draws them
 const SMAL = '(max-width: 430px)';
-
-function skapa(tagg, klass) {
-  const e = document.createElement(tagg);
-  if (klass) e.className = klass;
-  return e;
-}
 
 // A caption's "&" marks its access key; "&&" is an ampersand.
 export function accesstangent(text) {
@@ -95,6 +91,7 @@ export class Ritning {
     this.kärnan = kärnan;
     this.former = new Map();
     this.ordning = []; // windows front last
+    this.rullning = new Map(); // on a phone, where each window behind was scrolled to
     this.aktivt = deklaration.active;
     this.smal = window.matchMedia(SMAL);
     for (const f of deklaration.forms) this.byggForm(f);
@@ -131,6 +128,7 @@ export class Ritning {
     f.menyrad = skapa('nav', 'menyrad');
     f.yta = skapa('div', 'yta');
     f.el.append(titelrad, f.menyrad, f.yta);
+    if (fd.name !== 'frmLön4') flyttbar(f.el, titelrad);
     f.el.addEventListener('pointerdown', () => {
       if (this.aktivt !== fd.name) this.kärnan.händelse(`${fd.name}:activate`);
     });
@@ -195,8 +193,9 @@ export class Ritning {
         if (d.kind === 'option') i.name = `${f.d.name}.${d.group}${d.container ? '@' + d.container : ''}`;
         k.rubrik = skapa('span');
         el.append(i, k.rubrik);
-        i.addEventListener('click', (e) => {
-          e.preventDefault(); // the core's state decides what it shows
+        // The core's state, applied as the click ends, decides what the box
+        // shows; a cancelled click would put the old mark back over it.
+        i.addEventListener('click', () => {
           this.kärnan.åtgärd(d.kind === 'check' ? `${namn}=${k.värde ? 0 : 1}` : `${namn}=1`);
         });
         k.fält = i;
@@ -629,8 +628,12 @@ export class Ritning {
       höger.forEach((d, i) => (d.x = ankare[i]));
       const kolumner = [];
       // A box must hold a few figures, an up-down control its two buttons,
-      // a value label what its declared width holds.
-      const minst = (d) => ({ textbox: 3.6, updown: 6 })[d.kind] || (d.kind === 'label' && d.border ? (d.w || 0) / 240 : 0);
+      // a value label what its declared width holds; a figure the program
+      // writes into a bare label ("100,00 %") as much as at the desktop's
+      // 8 points, or it breaks at its space.
+      const minst = (d) =>
+        ({ textbox: 3.6, updown: 6 })[d.kind] ||
+        (d.kind !== 'label' ? 0 : d.border ? (d.w || 0) / 240 : d.runtimeCaption ? (d.w || 0) / 150 : 0);
       for (const d of [...starter].sort((a, b) => a.x - b.x)) {
         const sista = kolumner[kolumner.length - 1];
         if (sista && d.x - sista.x < 90) {
@@ -748,13 +751,14 @@ export class Ritning {
     // Back in a window, the focus is where it was left, as on the desktop.
     const f = this.former.get(this.aktivt);
     if (!flyttad && f && this.aktivt !== förra && f.fokus) this.fokusera(f.kontroller.get(f.fokus));
+    this.uppifrån = false;
   }
 
   fokusera(k) {
     if (!k || !k.fält) return;
     this.tyst = true;
     try {
-      k.fält.focus({ preventScroll: this.smal.matches ? false : true });
+      k.fält.focus({ preventScroll: !this.smal.matches || this.uppifrån });
       // What is typed next replaces what the box holds, as on the desktop.
       if (k.fält.tagName === 'INPUT' && k.fält.type === 'text') k.fält.select();
     } finally {
@@ -764,6 +768,12 @@ export class Ritning {
 
   visaFönstren() {
     const främst = this.ordning[this.ordning.length - 1];
+    // On a phone a window that comes to the front is read from its top, and
+    // one the worker comes back to where he left it, wherever its focus lies.
+    this.uppifrån = this.smal.matches && främst !== this.främst;
+    if (this.uppifrån && this.främst) this.rullning.set(this.främst, window.scrollY);
+    for (const namn of this.rullning.keys()) if (!this.ordning.includes(namn)) this.rullning.delete(namn);
+    this.främst = främst;
     for (const [namn, f] of this.former) {
       const i = this.ordning.indexOf(namn);
       // A narrow screen shows the window in front only; a wide one every
@@ -773,6 +783,7 @@ export class Ritning {
       f.el.classList.toggle('aktivt', namn === this.aktivt);
       f.el.classList.toggle('huvudfönster', namn === 'frmLön4');
     }
+    if (this.uppifrån) window.scrollTo(0, this.rullning.get(främst) || 0);
   }
 
   // --- Keys ---------------------------------------------------------------

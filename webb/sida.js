@@ -28,6 +28,8 @@ function lås() {
 }
 
 const m = await LonVimra();
+// Where start-up's time goes, for bench/sida.py.
+performance.mark('lv-modul');
 const c = {
   starta: m.cwrap('lv_starta', 'string', ['string']),
   fönster: m.cwrap('lv_fonster', 'string', []),
@@ -66,6 +68,7 @@ function avtryck(mapp = MAPP) {
 }
 
 await synka(true);
+performance.mark('lv-mapp');
 if (skrivbar && navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
 let sparat = avtryck();
 
@@ -134,11 +137,22 @@ const kärnan = {
 
 const start = JSON.parse(c.starta(MAPP));
 const deklaration = JSON.parse(c.fönster());
+performance.mark('lv-kärnan');
 document.getElementById('laddar').remove();
 ritning = new Ritning(document.getElementById('skrivbord'), deklaration, kärnan);
 året = new Året(document.getElementById('skrivbord'), kärnan, ritning);
-// The page offline, once its files are kept.
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+performance.mark('lv-ritad');
+// The page offline, once its files are kept. A new version, found as this
+// one starts, has the next visit; the worker is told rather than reloaded
+// under his hands.
+if ('serviceWorker' in navigator) {
+  const förra = navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (förra) säg('En ny version av Lön Vimra har hämtats. Den används när du laddar om sidan.');
+  });
+  // Asked at every start, not left to the browser's own timing.
+  navigator.serviceWorker.register('sw.js').then((r) => r.update()).catch(() => {});
+}
 // Drawn and running: what start-up says may wait for the worker's answer.
 document.documentElement.dataset.klar = 'ja';
 köa(() => tillämpa(start));

@@ -16,13 +16,14 @@ FLAGGOR = ('--headless --no-sandbox --disable-gpu --disable-quic --no-first-run 
 
 class Server:
     """BUILD/webb on 127.0.0.1, restartable on the same port (the same origin)."""
-    def __init__(self):
+    def __init__(self, mapp=SIDA):
         self.port = 0
+        self.mapp = mapp
         self.start()
 
     def start(self):
         h = functools.partial(type('H', (http.server.SimpleHTTPRequestHandler,), {'log_message': lambda *a: None}),
-                              directory=SIDA)
+                              directory=self.mapp)
         http.server.ThreadingHTTPServer.allow_reuse_address = True
         self.srv = http.server.ThreadingHTTPServer(('127.0.0.1', self.port), h)
         self.port = self.srv.server_address[1]
@@ -53,8 +54,9 @@ def öppna(d, url):
     raise AssertionError('the page did not start')
 
 
-def vänta(d, css, synlig=True):
-    for _ in range(200):
+def vänta(d, css, synlig=True, sekunder=10):
+    slut = time.monotonic() + sekunder
+    while time.monotonic() < slut:
         e = [e for e in d.find_elements(By.CSS_SELECTOR, css) if not synlig or e.is_displayed()]
         if e:
             return e[0]
@@ -234,6 +236,10 @@ class Sidan(unittest.TestCase):
                 self.assertTrue(f.is_displayed())
                 for ruta, väntat in namn:
                     self.assertEqual(k(d, f'{form}.{ruta}').accessible_name, väntat)
+                if form == 'frmÄndraNivå':  # an option clicked shows as chosen once the core says so
+                    k(d, f'{form}.optBef(2)').click()
+                    time.sleep(0.2)
+                    self.assertTrue(k(d, f'{form}.optBef(2)').is_selected())
                 for e in f.find_elements(By.CSS_SELECTOR, 'input[type=text]'):
                     if e.is_displayed():
                         self.assertNotEqual(e.accessible_name, '', e.get_attribute('data-kontroll'))
@@ -381,6 +387,36 @@ class Sidan(unittest.TestCase):
                     self.assertEqual(k(d, 'lblÖvertidBrutto').text, brutto)
                 finally:
                     d.quit()
+
+    def test_en_ny_version_tar_över_nästa_besök_och_mappen_blir_kvar(self):
+        mapp = shutil.copytree(SIDA, os.path.join(tempfile.mkdtemp(dir=UT), 'webb'))
+        server = Server(mapp)
+        self.addCleanup(server.stopp)
+        profil = tempfile.mkdtemp(prefix='profil-', dir=UT)
+        d = webbläsare(profil)
+        öppna(d, server.url)
+        första_start(d)
+        d.execute_script('return navigator.serviceWorker.ready')
+        d.quit()
+        # A new build: a changed file, and so a new cache name.
+        with open(os.path.join(mapp, 'stil.css'), 'a') as f:
+            f.write('\n/* ny version */\n')
+        with open(os.path.join(mapp, 'sw.js'), 'r+') as f:
+            sw = f.read().replace("'lonvimra-", "'lonvimra-ny", 1)
+            f.seek(0)
+            f.write(sw)
+        d = webbläsare(profil)
+        try:
+            öppna(d, server.url)
+            # The new version fetched while the old one runs, and said.
+            self.assertIn('ny version', vänta(d, '#banderoll', sekunder=60).text)
+            öppna(d, server.url)
+            self.assertIn('ny version', d.execute_script("return fetch('stil.css').then((r) => r.text())"))
+            self.assertEqual([n[:11] for n in d.execute_script('return caches.keys()')], ['lonvimra-ny'])
+            time.sleep(0.5)
+            self.assertFalse(d.find_elements(By.CSS_SELECTOR, 'dialog[open]'))  # the hour factor kept
+        finally:
+            d.quit()
 
 if __name__ == '__main__':
     unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
