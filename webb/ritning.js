@@ -627,19 +627,20 @@ export class Ritning {
       const ankare = höger.map((d) => Math.min(...höger.filter((e) => Math.abs(högerkant(e) - högerkant(d)) < 90).map((e) => e.x)));
       höger.forEach((d, i) => (d.x = ankare[i]));
       const kolumner = [];
-      // A box must hold a few figures, an up-down control its two buttons,
-      // a value label what its declared width holds; a figure the program
-      // writes into a bare label ("100,00 %") as much as at the desktop's
-      // 8 points, or it breaks at its space.
-      const minst = (d) =>
-        ({ textbox: 3.6, updown: 6 })[d.kind] ||
-        (d.kind !== 'label' ? 0 : d.border ? (d.w || 0) / 240 : d.runtimeCaption ? (d.w || 0) / 150 : 0);
+      // A box must hold a few figures, an up-down control its two buttons.
+      // A figure the program writes (a value label, or a bare label it
+      // fills, "100,00 %") is never broken over two lines, where "5878,0"
+      // over "0" would read as two figures: a column of them is as wide as
+      // its widest figure is now.
+      const minst = (d) => ({ textbox: 3.6, updown: 5 })[d.kind] || 0;
+      const skrivsAvProgrammet = (d) => d.kind === 'label' && !d.wrap && (d.border || d.runtimeCaption);
       for (const d of [...starter].sort((a, b) => a.x - b.x)) {
         const sista = kolumner[kolumner.length - 1];
         if (sista && d.x - sista.x < 90) {
           sista.w = Math.max(sista.w, d.w || 0);
           sista.minst = Math.max(sista.minst, minst(d));
-        } else kolumner.push({ x: d.x, w: d.w || 0, minst: minst(d) });
+          sista.figurer = sista.figurer && skrivsAvProgrammet(d);
+        } else kolumner.push({ x: d.x, w: d.w || 0, minst: minst(d), figurer: skrivsAvProgrammet(d) });
       }
       const kolumn = (x) => {
         let i = 0;
@@ -651,7 +652,7 @@ export class Ritning {
       // ems: the figures need the rest.
       const ord = (d) => Math.max(0, ...(d.state.text || d.text || '').split(/\s+/).map((w) => w.length));
       const förstaMinst = Math.min(9, Math.max(
-        4.5,
+        4,
         ...poster
           .filter((p) => p.slag === 'rad' && !p.rubrik && p.medlemmar.length > 1 && kolumn(p.medlemmar[1].x) === 2)
           .map((p) => p.medlemmar[0])
@@ -659,7 +660,10 @@ export class Ritning {
           .map((d) => ord(d) * 0.55 + (d.kind === 'label' ? 0 : 2)),
       ));
       const mall = kolumner
-        .map((c, i) => `minmax(${i === 0 ? förstaMinst.toFixed(1) : c.minst}em, ${i === 0 ? 1.6 : Math.max(0.4, c.w / 800).toFixed(2)}fr)`)
+        .map((c, i) => {
+          const min = i === 0 ? `${förstaMinst.toFixed(1)}em` : c.figurer ? 'max-content' : `${c.minst}em`;
+          return `minmax(${min}, ${i === 0 ? 1.6 : Math.max(0.4, c.w / 800).toFixed(2)}fr)`;
+        })
         .join(' ');
       for (const p of poster) {
         if (p.slag === 'figur') {

@@ -227,7 +227,13 @@ class Sidan(unittest.TestCase):
         self.assertEqual(k(d, 'txtKarens').accessible_name, 'Antalet karensdagar')
         for ruta, läge in self.TANGENTBORD:
             self.assertEqual(k(d, ruta).get_attribute('inputmode'), läge, ruta)
-        arbetsplats(d)  # the statistics need a month worked out
+        arbetsplats(d, '123456')  # the statistics need a month worked out; the widest tax figures
+        menyval(d, 'mnuSkatt')
+        k(d, 'frmSkatt.optSkatt(1)').click()
+        välj(d, 'frmSkatt.cboKolumn', 2)
+        k(d, 'frmSkatt.cmdSpara').click()
+        k(d, 'frmSkatt.cmdStäng').click()
+        self.assertEqual(k(d, 'lblSkattProcent').text, 'T33/3')
         self.mät(d, 'frmLön4')
         for meny, form, namn in self.FÖNSTER:
             with self.subTest(form=form):
@@ -259,6 +265,12 @@ class Sidan(unittest.TestCase):
             if ([...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim()) && parseFloat(s.fontSize) < 16)
               fel.push(`${namn} in ${s.fontSize}`);
             if (e.matches('input[type=text], select, button') && r.height < 44) fel.push(`${namn} ${r.height} px high`);
+            const text = document.createRange();
+            text.selectNodeContents(e);
+            // A figure ("5878,00", "T33/3", "100,00 %") on one line.
+            if (e.matches('output, .k-etikett') && !/\p{L}{2}/u.test(e.textContent) &&
+                new Set([...text.getClientRects()].map((r) => Math.round(r.top))).size > 1)
+              fel.push(`${namn} on two lines`);
           }
           for (const rad of f.querySelectorAll('.rad')) {
             const delar = [...rad.children].filter((e) => e.offsetParent).map((e) => [e, e.getBoundingClientRect()]);
