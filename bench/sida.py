@@ -57,13 +57,13 @@ def skeden(d):
 
 
 def besök(url, gånger=5):
-    första, andra, märken = [], [], {'första': [], 'andra': []}
+    första, andra, märken = [], [], {'first': [], 'repeat': []}
     for _ in range(gånger):
         d = webbläsare()
         första.append(tills_klar(d, url))
-        märken['första'].append(skeden(d))
+        märken['first'].append(skeden(d))
         andra.append(tills_klar(d, url))  # the same profile: the service worker's and the HTTP cache
-        märken['andra'].append(skeden(d))
+        märken['repeat'].append(skeden(d))
         d.quit()
     for besöket, lista in märken.items():
         if lista[0][0] is not None:
