@@ -1,4 +1,5 @@
-// Texts: UTF-8 in memory, single-byte Windows-1252 in the settings files.
+// Texts: UTF-8 in memory, single-byte Windows-1252 in the settings files,
+// and the escapes of a JSON string.
 #pragma once
 
 #include <cstddef>
