@@ -138,6 +138,10 @@ TEST(Skattetabell, VägradeFiler) {
       {"JSON i JSON", "[\n{\"År\": 2026, \"Antal dgr\": [\"30B\"]}]", 2, "bara innehålla text och tal"},
       {"fält saknas", R"([{"År": 2026, "Antal dgr": "30B", "Tabellnr": "33"}])", 1, "fältet Inkomst fr.o.m. saknas"},
       {"tom fil", "", 1, "inga skattetabeller"},
+      {"teckenpar i ett namn", R"([{"\ud83d\ude00" 1}])", 1, "\":\" saknas efter \"😀\""},
+      {"ensam andra halva", R"([{"År": "\udc00"}])", 1, "ensam \\u-kod för andra halvan"},
+      {"första halvan utan andra", R"([{"År": "\ud83d\u0041"}])", 1, "teckenpar utan andra halvan"},
+      {"ofullständig andra halva", R"([{"År": "\ud83d\ude0"}])", 1, "ofullständig \\u-kod"},
       // Seven years' rows as one: more than the archive could check in time.
       {"för många rader", fast([](Rader& r) {
          Rader år = r;

@@ -20,6 +20,7 @@ namespace lönvimra {
 
 inline constexpr int FörstaSkattetabell = 29;
 inline constexpr int SistaSkattetabell = 42;
+inline constexpr std::size_t AntalSkattetabeller = SistaSkattetabell - FörstaSkattetabell + 1;
 inline constexpr int AntalSkattekolumner = 6;
 
 // One income band of a table: the tax in whole kronor for each column, or on
@@ -62,7 +63,7 @@ class Skattetabeller {
   friend Skattetabeller skattetabellerAvBand(int, std::span<const Skatteband>);
   friend Skattetabeller kompletterade(Skattetabeller, const Skattetabeller&);
   int år_ = 0;
-  std::array<std::vector<Skatterad>, SistaSkattetabell - FörstaSkattetabell + 1> tabeller_;
+  std::array<std::vector<Skatterad>, AntalSkattetabeller> tabeller_;
 };
 
 // A refused import: the first bad line of the file (counted from 1 as an

@@ -52,6 +52,20 @@ char32_t nästaTecken(std::string_view text, std::size_t& i) {
   return tecken;
 }
 
+std::optional<char32_t> hex4(std::string_view text, std::size_t i) {
+  if (i + 4 > text.size()) return std::nullopt;
+  char32_t kod = 0;
+  for (char c : text.substr(i, 4)) {
+    const int s = c >= '0' && c <= '9'   ? c - '0'
+                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                         : -1;
+    if (s < 0) return std::nullopt;
+    kod = kod * 16 + static_cast<char32_t>(s);
+  }
+  return kod;
+}
+
 char tillByte(char32_t tecken) {
   if (tecken < 0x80 || (tecken >= 0xA0 && tecken <= 0xFF)) return static_cast<char>(tecken);
   for (std::size_t k = 0; k < cp1252Övre.size(); ++k)
@@ -94,6 +108,42 @@ std::string frånCp1252(std::string_view bytes) {
     läggTillUtf8(ut, b >= 0x80 && b <= 0x9F ? cp1252Övre[b - 0x80] : char32_t{b});
   }
   return ut;
+}
+
+std::size_t teckenlängd(std::string_view utf8, std::size_t i) {
+  std::size_t slut = i;
+  return nästaTecken(utf8, slut) == felTecken ? 0 : slut - i;
+}
+
+bool ärUtf8(std::string_view text) {
+  for (std::size_t i = 0, n; i < text.size(); i += n)
+    if ((n = teckenlängd(text, i)) == 0) return false;
+  return true;
+}
+
+std::optional<char> jsonflykt(char bokstav) {
+  switch (bokstav) {
+    case '"':
+    case '\\':
+    case '/': return bokstav;
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    default: return std::nullopt;
+  }
+}
+
+std::optional<Jsonkod> läsJsonkod(std::string_view text, std::size_t i) {
+  const auto kod = hex4(text, i);
+  if (!kod) return std::nullopt;
+  if (*kod >= 0xD800 && *kod <= 0xDBFF && text.substr(i + 4, 2) == "\\u") {
+    const auto låg = hex4(text, i + 6);
+    if (!låg) return std::nullopt;
+    if (*låg >= 0xDC00 && *låg <= 0xDFFF) return Jsonkod{0x10000 + ((*kod - 0xD800) << 10) + (*låg - 0xDC00), 10};
+  }
+  return Jsonkod{*kod, 4};
 }
 
 std::size_t antalTecken(std::string_view utf8) {

@@ -270,24 +270,6 @@ class Läsare {
     return r.ptr == t_.data() + i_ && r.ec == std::errc();
   }
 
-  bool hex4(char32_t& c) {
-    if (i_ + 4 > t_.size()) return false;
-    c = 0;
-    for (int n = 0; n < 4; ++n) {
-      const char h = t_[i_++];
-      c <<= 4;
-      if (h >= '0' && h <= '9')
-        c |= static_cast<char32_t>(h - '0');
-      else if (h >= 'a' && h <= 'f')
-        c |= static_cast<char32_t>(h - 'a' + 10);
-      else if (h >= 'A' && h <= 'F')
-        c |= static_cast<char32_t>(h - 'A' + 10);
-      else
-        return false;
-    }
-    return true;
-  }
-
   bool sträng(std::string& ut) {
     ++i_;
     while (i_ < t_.size()) {
@@ -299,37 +281,20 @@ class Läsare {
         continue;
       }
       if (i_ >= t_.size()) return false;
-      switch (t_[i_++]) {
-        case '"': ut += '"'; break;
-        case '\\': ut += '\\'; break;
-        case '/': ut += '/'; break;
-        case 'b': ut += '\b'; break;
-        case 'f': ut += '\f'; break;
-        case 'n': ut += '\n'; break;
-        case 'r': ut += '\r'; break;
-        case 't': ut += '\t'; break;
-        case 'u': {
-          char32_t kod = 0;
-          if (!hex4(kod)) return false;
-          if (kod >= 0xD800 && kod <= 0xDBFF && t_.substr(i_, 2) == "\\u") {
-            const std::size_t tillbaka = i_;
-            i_ += 2;
-            char32_t låg = 0;
-            if (!hex4(låg)) return false;
-            if (låg >= 0xDC00 && låg <= 0xDFFF)
-              kod = 0x10000 + ((kod - 0xD800) << 10) + (låg - 0xDC00);
-            else
-              i_ = tillbaka;  // the next escape is a character of its own
-          }
-          // A surrogate left alone is no character.
-          if (kod >= 0xD800 && kod <= 0xDFFF)
-            ut += Ersättning;
-          else
-            läggTillUtf8(ut, kod);
-          break;
-        }
-        default: return false;
+      const char e = t_[i_++];
+      if (const auto tecken = jsonflykt(e)) {
+        ut += *tecken;
+        continue;
       }
+      if (e != 'u') return false;
+      const auto kod = läsJsonkod(t_, i_);
+      if (!kod) return false;
+      i_ += kod->längd;
+      // A surrogate left alone is no character.
+      if (kod->kod >= 0xD800 && kod->kod <= 0xDFFF)
+        ut += Ersättning;
+      else
+        läggTillUtf8(ut, kod->kod);
     }
     return false;
   }

@@ -61,7 +61,6 @@ void FrmLön4::RäknaUtLön() {
   if (r.skatt.skattetabell) lblSkattProcent->sättText(skattevalstext(r.skatt));
 }
 
-// The month opened or saved last, else this one: its year's tables apply.
 void FrmLön4::visaRäkneval(bool vidStart) {
   auto& r = program().räkna;
   if (!vidStart || r.karensavdrag) Label55->sättText(r.karensavdrag ? "Antal karensavdrag" : "Antalet karensdagar");
@@ -93,6 +92,7 @@ std::string saknadTabell(int år, int tabell) {
          ". Importera årets fil med den tabellen eller välj en annan tabell under Inställningar, Skatt.";
 }
 
+// The month opened or saved last, else this one: its year's tables apply.
 int månadensÅr(Programyta& p) { return p.arkiv.visadMånad().år; }
 
 Månadsindata FrmLön4::indata() const {
