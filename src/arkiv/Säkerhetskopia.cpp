@@ -13,6 +13,7 @@
 #include <optional>
 #include <system_error>
 
+#include "arkiv/Arkivregler.h"
 #include "arkiv/Skatteår.h"
 #include "common/mappregler.h"
 #include "common/postfil.h"
