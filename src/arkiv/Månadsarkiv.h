@@ -1,56 +1,26 @@
 // The month archive: an SQLite database beside the settings files that keeps
 // the saved months, the comp-time hours taken out, each year's comp-time
-// balance brought in and the tax tables of the years imported. Every change is one transaction; a file that cannot be
-// used is reported and left exactly as it is.
+// balance brought in and the tax tables of the years imported, each asked
+// for as a query on a connection of its own. Every change is one
+// transaction; a file that cannot be used is reported and left exactly as
+// it is.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "arkiv/Arkivfel.h"
+#include "arkiv/Arkivschema.h"
 #include "arkiv/Månadspost.h"
 #include "calc/Skattetabell.h"
 
-struct sqlite3;
-
 namespace lönvimra {
 
-// Steps of SQLite's machine, in thousands, one use of a file of the
-// archive's kind may take: some two hundred times what checking and saving
-// into thirty years of months takes, about a second.
-constexpr long ArkivetsSteggräns = 100'000;
-
-// The archive's rules on a connection to any file of its kind: nothing the
-// file holds may do more than hold data (defensive, no trusted schema, no
-// trigger or view runs, nothing attached), no text or row past what the
-// program could ever write, and every step of SQLite's machine counted in
-// `steg`, the statement stopped past ArkivetsSteggräns.
-void skyddaAnslutningen(::sqlite3* db, long& steg);
-
-// The archive cannot be used: damaged, not this program's, locked by another
-// program, from a newer version, kept with files that break the folder rules,
-// or not possible to create or write. The text is a whole sentence for the
-// worker that names the file.
-struct Arkivfel : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 inline constexpr const char* Arkivfilnamn = "Manader.db";
-// The version a new archive is made in; the versions read are listed where
-// their tables are made.
-inline constexpr int Arkivversion = 3;
-// The archive's application_id, "LVM4" read as a big-endian number, which
-// file(1) and other tools can tell it by; an archive of the first version
-// has none.
-inline constexpr std::int32_t ArkivetsProgramid = 0x4C564D34;
-
-// The statements this build makes a new archive's tables with, the schema
-// a backup copy is checked against.
-std::string arkivetsTabeller();
 
 // What the year's table is made of, read in one go.
 struct Årsdata {

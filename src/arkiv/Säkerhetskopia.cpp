@@ -13,6 +13,7 @@
 #include <optional>
 #include <system_error>
 
+#include "arkiv/Arkivregler.h"
 #include "arkiv/Skatteår.h"
 #include "common/mappregler.h"
 #include "common/postfil.h"
@@ -351,8 +352,7 @@ void återställSäkerhetskopia(const fs::path& mapp, const Säkerhetskopia& kop
   for (const char* slut : {"-journal", "-wal"}) {
     struct stat st;
     if (::lstat((arkiv.string() + slut).c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > 0))
-      throw Arkivfel("Månadsarkivet " + arkiv.string() +
-                     " används just nu av ett annat program. Försök igen om en stund" + ingentingÄndrat);
+      throw arkivfel(arkiv, "används just nu av ett annat program. Försök igen om en stund", ingentingÄndrat);
   }
   try {
     for (const auto& r : Filregler) {

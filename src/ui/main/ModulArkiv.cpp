@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
-#include <type_traits>
+#include <variant>
 
+#include "arkiv/Månadskolumner.h"
 #include "arkiv/Säkerhetskopia.h"
 #include "arkiv/Årscsv.h"
 #include "common/mappregler.h"
@@ -25,9 +26,6 @@ namespace {
 
 constexpr const char* Arkivtitel = "Månadsarkivet";
 
-static_assert(std::tuple_size_v<std::invoke_result_t<decltype(&FrmLön4::timrutor), const FrmLön4&>> == AntalMånadsrutor,
-              "a saved month holds every hour and day box of the main window");
-
 std::string nu() {
   const std::time_t t = std::time(nullptr);
   std::tm tid{};
@@ -37,16 +35,42 @@ std::string nu() {
 }
 
 // Characters, not bytes, so that "Bruttolön" lines up with "Skatt".
-std::size_t tecken(const std::string& s) {
-  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 std::string högerställd(const std::string& s, std::size_t bredd) {
-  const std::size_t n = tecken(s);
+  const std::size_t n = antalTecken(s);
   return (n < bredd ? std::string(bredd - n, ' ') : std::string()) + s;
 }
 std::string vänsterställd(const std::string& s, std::size_t bredd) {
-  const std::size_t n = tecken(s);
+  const std::size_t n = antalTecken(s);
   return s + (n < bredd ? std::string(bredd - n, ' ') : std::string());
+}
+
+// A column's value as its control shows it: a list's chosen index and the
+// text of that entry, a check box's or an up-down control's value, a box's
+// text.
+void läsKontroll(const Kontroll& k, const Fält& fält) {
+  const bool lista = k.slag() == Slag::Kombiruta;
+  if (auto* text = std::get_if<std::string*>(&fält)) {
+    const int i = k.listIndex();
+    **text = !lista                                              ? k.text()
+             : i >= 0 && i < static_cast<int>(k.poster().size()) ? k.poster()[static_cast<std::size_t>(i)].text
+                                                                 : std::string();
+  } else if (auto* tal = std::get_if<int*>(&fält)) {
+    **tal = lista ? k.listIndex() : k.värde();
+  }
+}
+
+// The value back into its control, as the worker would give it: a list
+// takes only an entry it has, and the entry's text follows its index.
+void sättKontroll(Kontroll& k, const Fält& fält) {
+  const bool lista = k.slag() == Slag::Kombiruta;
+  if (auto* text = std::get_if<std::string*>(&fält)) {
+    if (!lista) k.sättText(**text);
+  } else if (auto* tal = std::get_if<int*>(&fält)) {
+    if (!lista)
+      k.sättVärde(**tal);
+    else if (**tal >= 0 && **tal < static_cast<int>(k.poster().size()))
+      k.sättListIndex(**tal);
+  }
 }
 
 }  // namespace
@@ -82,25 +106,21 @@ Sparadmånad ModulArkiv::nuvarande(Månad m) const {
   return s;
 }
 
+std::vector<ModulArkiv::Kolumnkontroll> ModulArkiv::kontroller() const {
+  std::vector<Kolumnkontroll> ut;
+  for (const auto& kolumn : månadskolumner())
+    if (!kolumn.kontroll.empty() && !kolumn.ärFigur() && &kolumn != &månadskolumn("arbetsplats"))
+      ut.push_back({&kolumn, &p_.frmLön4.k(kolumn.kontroll)});
+  return ut;
+}
+
 Månadsinmatning ModulArkiv::inmatning() const {
   auto& f = p_.frmLön4;
-  Månadsinmatning in;
+  Sparadmånad s;
+  auto& in = s.inmatning;
   for (int plats = 1; plats <= 3; ++plats)
     if (f.optPlats[plats].värde() != 0) in.plats = plats;
-  auto val = [](Kontroll& cbo, int& index, std::string& text) {
-    index = cbo.listIndex();
-    text = index >= 0 && index < static_cast<int>(cbo.poster().size())
-               ? cbo.poster()[static_cast<std::size_t>(index)].text
-               : std::string();
-  };
-  val(*f.cboAV, in.avIndex, in.avText);
-  val(*f.cboAtt, in.attIndex, in.attText);
-  in.resultat = f.chkResult->värde();
-  in.fack = f.chkFack->värde();
-  in.vvk = f.chkVVK->värde();
-  in.skatt = f.UpDownSkatt->värde();
-  const auto rutor = f.timrutor();
-  for (std::size_t i = 0; i < rutor.size(); ++i) in.rutor[i] = (*rutor[i])->text();
+  for (const auto& [kolumn, k] : kontroller()) läsKontroll(*k, kolumn->i(s));
   in.skatteval = p_.räkna.skatt;
   in.skatteår = månadensÅr(p_);
   return in;
@@ -144,15 +164,12 @@ bool ModulArkiv::återställ(const Sparadmånad& m) {
         f.optPlats_Click(in.plats);
     }
   }
-  auto välj = [](Kontroll& cbo, int index) {
-    if (index >= 0 && index < static_cast<int>(cbo.poster().size())) cbo.sättListIndex(index);
-  };
-  välj(*f.cboAV, in.avIndex);
-  välj(*f.cboAtt, in.attIndex);
-  f.chkResult->sättVärde(in.resultat);
-  f.chkFack->sättVärde(in.fack);
-  f.chkVVK->sättVärde(in.vvk);
-  f.UpDownSkatt->sättVärde(in.skatt);
+  // The hour and day boxes come last, as the worker fills them in once the
+  // month's choices are made.
+  Sparadmånad kopia = m;
+  const auto alla = kontroller();
+  for (const auto& [kolumn, k] : alla)
+    if (k->slag() != Slag::Textruta) sättKontroll(*k, kolumn->i(kopia));
   // The month's tax becomes the choice in force, kept as the tax window
   // keeps it: the window, the state file and the month on screen never
   // disagree on how the tax is taken.
@@ -161,8 +178,8 @@ bool ModulArkiv::återställ(const Sparadmånad& m) {
     sparaRäkneval(p_);
     f.visaRäkneval();
   }
-  const auto rutor = f.timrutor();
-  for (std::size_t i = 0; i < rutor.size(); ++i) (*rutor[i])->sättText(in.rutor[i]);
+  for (const auto& [kolumn, k] : alla)
+    if (k->slag() == Slag::Textruta) sättKontroll(*k, kolumn->i(kopia));
 
   // A choice's figure the first version kept no number for (an empty
   // label) is no figure to compare.
@@ -204,18 +221,16 @@ void ModulArkiv::sparaMånad(Månad m) {
 // control character in a box. A text longer
 // than its box takes is cut, as the box cuts what is typed into it.
 void ModulArkiv::granska(Sparadmånad& m) const {
-  const auto& f = p_.frmLön4;
-  auto& in = m.inmatning;
-  const auto& skatt = f.UpDownSkatt->dekl();
-  bool hel = in.plats >= 0 && in.plats <= 3 && in.skatt >= skatt.min && in.skatt <= skatt.max &&
-             in.skatteval.tabell >= FörstaSkattetabell && in.skatteval.tabell <= SistaSkattetabell &&
-             in.skatteval.kolumn >= 1 && in.skatteval.kolumn <= AntalSkattekolumner;
-  for (int kryss : {in.resultat, in.fack, in.vvk}) hel = hel && (kryss == 0 || kryss == 1);
-  const auto rutor = f.timrutor();
-  for (std::size_t i = 0; i < rutor.size(); ++i) {
-    hel = hel && !harStyrtecken(in.rutor[i]);
-    if (const int längst = (*rutor[i])->dekl().maxLängd; längst > 0)
-      in.rutor[i] = förstaTecken(in.rutor[i], static_cast<std::size_t>(längst));
+  bool hel = inomKolumnreglerna(m);
+  for (const auto& [kolumn, k] : kontroller()) {
+    const auto& dekl = k->dekl();
+    const Fält fält = kolumn->i(m);
+    if (auto* tal = std::get_if<int*>(&fält); tal && k->slag() == Slag::Snurra)
+      hel = hel && **tal >= dekl.min && **tal <= dekl.max;
+    if (auto* text = std::get_if<std::string*>(&fält); text && k->slag() == Slag::Textruta) {
+      hel = hel && !harStyrtecken(**text);
+      if (dekl.maxLängd > 0) **text = förstaTecken(**text, static_cast<std::size_t>(dekl.maxLängd));
+    }
   }
   if (!hel) arkiv_.skadadMånad(m.månad);
 }
@@ -439,7 +454,8 @@ void ModulArkiv::skrivUt(int år) {
     constexpr std::size_t Månadsbredd = 10, Sifferbredd = 11, Radbredd = 130;
     std::array<std::size_t, AntalÅrskolumner> bredd{};
     std::size_t hela = Månadsbredd;
-    for (int k = 0; k < AntalÅrskolumner; ++k) hela += bredd[k] = std::max(Sifferbredd, tecken(Årsrubriker[k]) + 1);
+    for (int k = 0; k < AntalÅrskolumner; ++k)
+      hela += bredd[k] = std::max(Sifferbredd, antalTecken(Årsrubriker[k]) + 1);
     s->sättNamn("Året " + std::to_string(år));
     s->sättStorlek(7.0 * static_cast<double>(std::min(Radbredd, hela)) / static_cast<double>(hela));
     s->sättTeckensnitt("Courier New");

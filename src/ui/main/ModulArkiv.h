@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "arkiv/Arkivdialog.h"
 #include "arkiv/Månadsarkiv.h"
@@ -16,6 +17,8 @@
 
 namespace lönvimra {
 
+class Kontroll;
+struct Månadskolumn;
 class Programyta;
 
 class ModulArkiv {
@@ -104,6 +107,14 @@ class ModulArkiv {
   void visaSparad(const Sparadmånad& m);
   void läsInställningarnaIgen();
   void granska(Sparadmånad& m) const;
+  // The main window's controls that give the month's columns, found by the
+  // names the columns give them; the workplace, an option group, is chosen
+  // by its own rule.
+  struct Kolumnkontroll {
+    const Månadskolumn* kolumn;
+    Kontroll* kontroll;
+  };
+  std::vector<Kolumnkontroll> kontroller() const;
 
   Programyta& p_;
   Månadsarkiv arkiv_;

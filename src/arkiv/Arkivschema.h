@@ -1,0 +1,37 @@
+// The archive's schema in each of its versions, how a file is told to be
+// the program's own, and how an older version is brought to this one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace lönvimra {
+
+class Anslutning;
+
+// The version a new archive is made in; the versions read are listed where
+// their tables are made.
+inline constexpr int Arkivversion = 3;
+// The archive's application_id, "LVM4" read as a big-endian number, which
+// file(1) and other tools can tell it by; an archive of the first version
+// has none.
+inline constexpr std::int32_t ArkivetsProgramid = 0x4C564D34;
+
+// The statements this build makes a new archive's tables with, the schema
+// a backup copy is checked against.
+std::string arkivetsTabeller();
+
+// Begins the read's transaction, in which the version and the schema, and
+// then the months, are one state of the file however another copy saves
+// meanwhile. An archive of an older version is brought to this one first,
+// in a transaction of its own, or where nothing may be written a copy in
+// memory is. False when the file holds no archive yet.
+bool börjaLäsning(Anslutning& a);
+
+// The steps in one transaction under the write lock, the file checked
+// first: a new file gets this version's tables, an older one is brought
+// over, and a damaged one is never written into.
+void skrivning(Anslutning& a, const std::function<void()>& steg);
+
+}  // namespace lönvimra
