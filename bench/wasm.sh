@@ -22,7 +22,7 @@ done
 
 # The other design of the page's questions, the core waiting for the answer
 # through Asyncify, measured beside the one built.
-NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-bench-asyncify -DCMAKE_BUILD_TYPE=Release \
+NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-bench-asyncify -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DLONVIMRA_TESTS=OFF -DLONVIMRA_BENCH=OFF -DLONVIMRA_ASYNCIFY=ON \
   -DLONVIMRA_SQLITE_KALLA="$(echo "$PWD"/build-bench-wasm/sqlite-*)" >/dev/null 2>&1
 NODE_PATH=/usr/share/nodejs cmake --build build-bench-asyncify -j"$(nproc)" --target lonvimra-webb >/dev/null

@@ -68,7 +68,9 @@ KÄLLOR
   rm -rf "$sqlite.tmp" "$apt"
 fi
 
-emcmake cmake -S . -B "$bygge" -DCMAKE_BUILD_TYPE=Release -DLONVIMRA_TESTS=$tester -DLONVIMRA_BENCH=$bench \
+# For size (-Os): a phone compiles a quarter less code at every first
+# visit, and a keystroke in the page takes no longer (bench/README.md).
+emcmake cmake -S . -B "$bygge" -DCMAKE_BUILD_TYPE=MinSizeRel -DLONVIMRA_TESTS=$tester -DLONVIMRA_BENCH=$bench \
   -DLONVIMRA_SQLITE_KALLA="$sqlite" -DLONVIMRA_JAMFOR_MOT="$jamfor" >/dev/null
 cmake --build "$bygge" -j"$(nproc)"
 if [ "$tester" = ON ]; then

@@ -12,35 +12,6 @@ namespace {
 
 constexpr std::string_view Ersättning = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the well-formed UTF-8 character at text[i], or 0. The
-// second byte's range rules out the overlong forms, the surrogates and
-// everything past U+10FFFF, as the Unicode standard's table 3-7 does.
-std::size_t tecknetsLängd(std::string_view text, std::size_t i) {
-  const auto b = [&](std::size_t n) { return static_cast<unsigned char>(text[i + n]); };
-  const auto fortsättning = [&](std::size_t n) { return i + n < text.size() && (b(n) & 0xC0) == 0x80; };
-  const unsigned char c = b(0);
-  if (c < 0x80) return 1;
-  std::size_t längd = 0;
-  unsigned char lägst = 0x80, högst = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    längd = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    längd = 3;
-    if (c == 0xE0) lägst = 0xA0;
-    if (c == 0xED) högst = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    längd = 4;
-    if (c == 0xF0) lägst = 0x90;
-    if (c == 0xF4) högst = 0x8F;
-  } else {
-    return 0;
-  }
-  if (!fortsättning(1) || b(1) < lägst || b(1) > högst) return 0;
-  for (std::size_t n = 2; n < längd; ++n)
-    if (!fortsättning(n)) return 0;
-  return längd;
-}
-
 }  // namespace
 
 std::string jsonText(std::string_view text) {
@@ -63,7 +34,7 @@ std::string jsonText(std::string_view text) {
           ut += "\\u00";
           ut += Siffror[c >> 4];
           ut += Siffror[c & 0xF];
-        } else if (const std::size_t n = tecknetsLängd(text, i)) {
+        } else if (const std::size_t n = teckenlängd(text, i)) {
           ut.append(text.substr(i, n));
           i += n;
           continue;
