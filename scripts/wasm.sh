@@ -69,7 +69,9 @@ KÄLLOR
 fi
 
 # For size (-Os): a phone compiles a quarter less code at every first
-# visit, and a keystroke in the page takes no longer (bench/README.md).
+# visit; the core's calculation, slower by half or more, is still some tens
+# of microseconds, and a keystroke in the page takes no longer
+# (bench/README.md).
 emcmake cmake -S . -B "$bygge" -DCMAKE_BUILD_TYPE=MinSizeRel -DLONVIMRA_TESTS=$tester -DLONVIMRA_BENCH=$bench \
   -DLONVIMRA_SQLITE_KALLA="$sqlite" -DLONVIMRA_JAMFOR_MOT="$jamfor" >/dev/null
 cmake --build "$bygge" -j"$(nproc)"
