@@ -453,14 +453,15 @@ TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
     if (f.taBort) först.taBort(2027);
     if (f.sql) sql(arkivfil(), f.sql);
     Skatteår sedan(a);
-    std::string varför;
-    const Skattetabeller* t = sedan.tabeller(2027, &varför);
+    const Skattetabeller* t = sedan.tabeller(2027);
     EXPECT_TRUE(t && f.väntat ? *t == *f.väntat : t == f.väntat);
-    EXPECT_EQ(varför, f.varför);
+    EXPECT_EQ(sedan.varförSaknas(2027), f.varför);
     // Told again once a new choice forgets the missing years.
     sedan.glömSaknade();
-    varför.clear();
-    if (!sedan.tabeller(2027, &varför)) EXPECT_EQ(varför, f.varför);
+    EXPECT_EQ(sedan.varförSaknas(2027), "");
+    if (!sedan.tabeller(2027)) {
+      EXPECT_EQ(sedan.varförSaknas(2027), f.varför);
+    }
     EXPECT_EQ(sedan.år(), f.år);
     EXPECT_EQ(std::filesystem::exists(filen), f.fil.size() > 0 && !f.väntat);
     EXPECT_EQ(a.månader(), std::vector<Månad>{m.månad});

@@ -70,8 +70,8 @@ TEST(Skattetabell, Uppslag2026) {
                      {33, 1, NAN, 0},        {33, 1, 1e9, 520000000}};
   for (const auto& r : rader)
     EXPECT_EQ(skatt(t26(), r.tabell, r.kolumn, r.inkomst), r.skatt) << r.tabell << ":" << r.kolumn << " " << r.inkomst;
-  EXPECT_THROW(skatt(t26(), 33, 7, 1000), std::out_of_range);
-  EXPECT_THROW(skatt(läsSkattetabeller(tabell33(false), 2026), 34, 1, 1000), std::out_of_range);
+  EXPECT_THROW(skatt(t26(), 33, 7, 1000), std::logic_error);
+  EXPECT_THROW(skatt(läsSkattetabeller(tabell33(false), 2026), 34, 1, 1000), std::logic_error);
 }
 
 TEST(Skattetabell, Antal2026) {

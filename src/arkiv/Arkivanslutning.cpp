@@ -35,7 +35,7 @@ Anslutning::Anslutning(const std::filesystem::path& fil, bool skriva) : fil_(fil
   // The settings files' rule for links holds here too: a link another user
   // planted, or one to a device or FIFO, is refused before SQLite sees it.
   Filmål mål;
-  if (int e = säkertMål(fil, mål)) kanInteÖppnas(systemtext(e));
+  if (const Systemfel e = säkertMål(fil, mål)) kanInteÖppnas(e.text());
   if (!skriva && !mål.finns) return;
   väg_ = mål.väg.string();
   if (auto brott = brottBlandDatabasfilerna(väg_)) kanInteÖppnas(*brott);

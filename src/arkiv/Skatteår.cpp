@@ -63,8 +63,8 @@ void Skatteår::flyttaFiler() {
     if (std::find(kvar.begin(), kvar.end(), år) != kvar.end()) continue;
     const auto fil = mapp / filnamn(år);
     std::string text;
-    if (const int e = läsEgenFil(fil, StörstaSkattefil, text); e != 0) {
-      if (e == EPERM) {
+    if (const Systemfel e = läsEgenFil(fil, StörstaSkattefil, text)) {
+      if (e == Systemfel(EPERM)) {
         varför_[år] = fil.filename().string() + " tillhör en annan användare och används inte.";
         lämnadeFiler_ = true;
       }
@@ -92,16 +92,16 @@ std::string Skatteår::läsFil(const std::filesystem::path& fil) {
   // Opened without waiting, so that a FIFO cannot hold the program up.
   const int fd = ::open(fil.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   std::string innehåll;
-  const int fel = fd < 0 ? errno : läsVanligFil(fd, Högst, innehåll);
+  const Systemfel fel = fd < 0 ? Systemfel(errno) : läsVanligFil(fd, Högst, innehåll);
   if (fd >= 0) ::close(fd);
-  switch (fel) {
+  switch (fel.nummer()) {
     case 0: return innehåll;
     case ENOENT: throw Skattetabellfel(0, "filen finns inte", "");
     case EACCES: throw Skattetabellfel(0, "du har inte behörighet att läsa filen", "");
     case EISDIR: throw Skattetabellfel(0, "det är en mapp, inte en fil", "");
     case ENODEV: throw Skattetabellfel(0, "det är ingen vanlig fil", "");
     case EFBIG: throw Skattetabellfel(0, "filen är större än 16 MB, långt större än ett års skattetabeller", "");
-    default: throw Skattetabellfel(0, systemtext(fel), "");
+    default: throw Skattetabellfel(0, fel.text(), "");
   }
 }
 
@@ -146,7 +146,7 @@ std::vector<int> Skatteår::år() {
   return år;
 }
 
-const Skattetabeller* Skatteår::tabeller(int år, std::string* varför) {
+const Skattetabeller* Skatteår::tabeller(int år) {
   flyttaFiler();
   auto it = lästa_.find(år);
   if (it == lästa_.end()) {
@@ -163,8 +163,14 @@ const Skattetabeller* Skatteår::tabeller(int år, std::string* varför) {
   }
   if (it->second) return it->second.get();
   if (år == 2026) return &standardtabeller2026();
-  if (auto v = varför_.find(år); varför && v != varför_.end()) *varför = v->second;
   return nullptr;
+}
+
+std::string Skatteår::varförSaknas(int år) const {
+  const auto lästa = lästa_.find(år);
+  if (år == 2026 || (lästa != lästa_.end() && lästa->second)) return {};
+  const auto v = varför_.find(år);
+  return v == varför_.end() ? std::string() : v->second;
 }
 
 void Skatteår::glömSaknade() {

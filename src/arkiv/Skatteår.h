@@ -26,10 +26,13 @@ class Skatteår {
   std::vector<int> år();
   // The year's tables: the imported ones, else for 2026 the built-in ones;
   // none when the program holds no tables for the year, the kept copy no
-  // longer reads, or the archive cannot be read, whose message is then put
-  // in `varför`. Each year is read once; one found missing is read again
-  // after glömSaknade().
-  const Skattetabeller* tabeller(int år, std::string* varför = nullptr);
+  // longer reads, or the archive cannot be read. Each year is read once; one
+  // found missing is read again after glömSaknade().
+  const Skattetabeller* tabeller(int år);
+  // Why tabeller() found none for the year, when that is more than their
+  // absence: the archive's message, or that the year's file is another
+  // user's. Empty otherwise, so that the caller gives the usual advice.
+  std::string varförSaknas(int år) const;
   void glömSaknade();
   // Keeps the year, replacing any kept before, in one transaction; forgets
   // an imported year (the built-in 2026 stays). Both throw Arkivfel.

@@ -222,7 +222,7 @@ const std::vector<Schemarad>& kopiansSchema() {
 
 bool ärMappensFil(const fs::path& mapp, const fs::path& fil) {
   Filmål mål;
-  const fs::path väg = säkertMål(fil, mål) == 0 ? mål.väg : fil;  // what a save would replace
+  const fs::path väg = !säkertMål(fil, mål) ? mål.väg : fil;  // what a save would replace
   std::error_code fel;
   const fs::path dess = fs::weakly_canonical(väg.parent_path().empty() ? "." : väg.parent_path(), fel);
   const bool iMappen = !fel && dess == fs::weakly_canonical(mapp, fel) && !fel;
@@ -250,12 +250,12 @@ void sparaSäkerhetskopia(const fs::path& mapp, const fs::path& mål) {
   for (const auto& r : Filregler) {
     std::string innehåll;
     const fs::path fil = mapp / r.namn;
-    const int e = läsEgenFil(fil, r.längd ? Störstakopian : Störstatillstånd, innehåll);
-    if (e == ENOENT) continue;
-    if (e == EPERM) kanInteSparas(mål, fil.string() + " tillhör en annan användare");
-    if (e == EFBIG && !r.längd)
+    const Systemfel e = läsEgenFil(fil, r.längd ? Störstakopian : Störstatillstånd, innehåll);
+    if (e == Systemfel(ENOENT)) continue;
+    if (e == Systemfel(EPERM)) kanInteSparas(mål, fil.string() + " tillhör en annan användare");
+    if (e == Systemfel(EFBIG) && !r.längd)
       kanInteSparas(mål, fil.string() + " är större än " + std::to_string(Störstatillstånd / 1024) + " KiB");
-    if (e) kanInteSparas(mål, fil.string() + ": " + systemtext(e));
+    if (e) kanInteSparas(mål, fil.string() + ": " + e.text());
     if (r.längd && !innehåll.empty()) innehåll.resize(r.längd, '\0');
     filer.emplace_back(r.namn, std::vector<std::uint8_t>(innehåll.begin(), innehåll.end()));
   }
@@ -284,13 +284,14 @@ Säkerhetskopia läsSäkerhetskopia(const fs::path& fil) {
   std::string bytes;
   // Opened without waiting, so that a FIFO cannot hold the program up.
   const int fd = ::open(fil.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  const int e = fd < 0 ? errno : läsVanligFil(fd, Störstakopian, bytes);
+  const Systemfel e = fd < 0 ? Systemfel(errno) : läsVanligFil(fd, Störstakopian, bytes);
   if (fd >= 0) ::close(fd);
   Kopiabas tom(fil, true, {});
-  if (e == EFBIG) tom.förStor();
+  if (e == Systemfel(EFBIG)) tom.förStor();
   if (e)
     throw Arkivfel("Säkerhetskopian " + fil.string() + " kan inte läsas (" +
-                   (e == ENODEV ? std::string("det är ingen vanlig fil") : systemtext(e)) + ")" + ingentingÄndrat);
+                   (e == Systemfel(ENODEV) ? std::string("det är ingen vanlig fil") : e.text()) + ")" +
+                   ingentingÄndrat);
   // Any other file, however like a database, is told at once.
   static constexpr char Huvud[] = "SQLite format 3";
   if (bytes.size() < 100 || std::memcmp(bytes.data(), Huvud, sizeof Huvud) != 0) tom.främmande();

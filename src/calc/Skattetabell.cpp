@@ -55,10 +55,10 @@ std::string tabellnamn(const std::vector<int>& tabeller) {
 
 std::int64_t skatt(const Skattetabeller& tabeller, int tabell, int kolumn, double inkomst) {
   if (kolumn < 1 || kolumn > AntalSkattekolumner)
-    throw std::out_of_range("kolumn " + std::to_string(kolumn) + " finns inte (1–6)");
+    throw std::logic_error("kolumn " + std::to_string(kolumn) + " finns inte (1–6)");
   const auto rader = tabeller.rader(tabell);
   if (rader.empty())
-    throw std::out_of_range("tabell " + std::to_string(tabell) + " saknas för år " + std::to_string(tabeller.år()));
+    throw std::logic_error("tabell " + std::to_string(tabell) + " saknas för år " + std::to_string(tabeller.år()));
   if (!(inkomst >= 1)) return 0;
   // Far beyond any month's pay the percent of it still fits the result.
   const auto kronor = static_cast<std::int64_t>(std::floor(std::min(inkomst, 1e15)));

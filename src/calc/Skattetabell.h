@@ -115,7 +115,8 @@ std::string tabellnamn(const std::vector<int>& tabeller);
 // The tax on a month's taxable income, by the table and column (1–6):
 // the income is cut to whole kronor; nothing on 0 kr or less; in a krona row
 // the row's tax, above them the percent of the whole income, rounded down.
-// Throws std::out_of_range for a table the year lacks or a column outside 1–6.
+// The caller asks only for a table the year holds (harTabell) and a column
+// within 1–6; any other is the program's fault and throws std::logic_error.
 std::int64_t skatt(const Skattetabeller& tabeller, int tabell, int kolumn, double inkomst);
 
 // What a column is for in the given year, as the user chooses it; "Kolumn N"

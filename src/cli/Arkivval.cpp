@@ -110,7 +110,7 @@ int Arkivval::föreÅtgärder(Program& p) {
       // The table never takes the place of something that is no file, or of
       // the program's own files, and a folder that is not there is found now.
       Filmål mål;
-      if (int e = säkertMål(csv_, mål)) throw Vägran{csv_.string() + ": " + systemtext(e)};
+      if (const Systemfel e = säkertMål(csv_, mål)) throw Vägran{csv_.string() + ": " + e.text()};
       switch (p.arkiv.programmetsFil(csv_)) {
         case ModulArkiv::Egenfil::Ingen: break;
         case ModulArkiv::Egenfil::ArkivEllerInställningar:
@@ -139,7 +139,7 @@ int Arkivval::föreStart(const std::filesystem::path& mapp) const {
   return iArkivet([&] {
     if (!kopia_.empty()) {
       Filmål mål;
-      if (int e = säkertMål(kopia_, mål)) throw Vägran{kopia_.string() + ": " + systemtext(e)};
+      if (const Systemfel e = säkertMål(kopia_, mål)) throw Vägran{kopia_.string() + ": " + e.text()};
       if (ärMappensFil(mapp, kopia_))
         throw Vägran{kopia_.string() +
                      ": is one of the settings folder's own files; write the copy to a file of its own"};

@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
   try {
     if (mapp.empty()) {
       mapp = inställningsmapp(programmapp());
-    } else if (int fel = skapaMappar(mapp)) {
-      throw Programslut(mapp.string() + ": " + systemtext(fel));
+    } else if (const Systemfel fel = skapaMappar(mapp)) {
+      throw Programslut(mapp.string() + ": " + fel.text());
     }
   } catch (const Programslut& fel) {
     plattform.meddelande(Ikon::Kritisk, Programtitel, fel.what());
@@ -157,8 +157,8 @@ int main(int argc, char** argv) {
       // a reader that may never come, and a device is no document.
       Filmål mål;
       std::string fel;
-      if (int e = säkertMål(pdf, mål))
-        fel = systemtext(e);
+      if (const Systemfel e = säkertMål(pdf, mål))
+        fel = e.text();
       else
         fel = sparaPdf(sida, pdf);
       if (fel.empty()) return true;

@@ -38,31 +38,31 @@ bool ägarenGårAttLitaPå(const fs::path& fil, uid_t ägare) {
   return ::stat(mapp.c_str(), &mst) == 0 && mst.st_uid == ägare;
 }
 
-int säkertMål(const fs::path& fil, Filmål& mål) {
+Systemfel säkertMål(const fs::path& fil, Filmål& mål) {
   fs::path p = fil;
   mål = {};
   for (int steg = 0; steg < 40; ++steg) {  // the system's own limit on a chain of links
     struct stat st;
     if (::lstat(p.c_str(), &st) != 0) {
-      if (errno != ENOENT) return errno;
+      if (errno != ENOENT) return Systemfel(errno);
       mål.väg = p;
-      return 0;
+      return {};
     }
     if (!S_ISLNK(st.st_mode)) {
       mål.väg = p;
-      if (S_ISDIR(st.st_mode)) return EISDIR;
-      if (!S_ISREG(st.st_mode)) return EACCES;
+      if (S_ISDIR(st.st_mode)) return Systemfel(EISDIR);
+      if (!S_ISREG(st.st_mode)) return Systemfel(EACCES);
       mål.finns = true;
-      return 0;
+      return {};
     }
-    if (!ägarenGårAttLitaPå(p, st.st_uid)) return EACCES;
+    if (!ägarenGårAttLitaPå(p, st.st_uid)) return Systemfel(EACCES);
     std::error_code ec;
     fs::path pekar = fs::read_symlink(p, ec);
-    if (ec) return ec.value();
+    if (ec) return Systemfel(ec.value());
     p = pekar.is_absolute() ? pekar : p.parent_path() / pekar;
     mål.viaLänk = true;
   }
-  return ELOOP;
+  return Systemfel(ELOOP);
 }
 
 std::string tillfälligtNamn(const std::string& namn) {
@@ -114,17 +114,17 @@ void rensaTillfälliga(const fs::path& mapp, const std::string& namn) {
   ::close(fd);
 }
 
-int skapaMappar(const fs::path& mapp) {
-  if (mapp.empty()) return ENOENT;
+Systemfel skapaMappar(const fs::path& mapp) {
+  if (mapp.empty()) return Systemfel(ENOENT);
   struct stat st;
-  if (::stat(mapp.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-  if (errno != ENOENT) return errno;
+  if (::stat(mapp.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? Systemfel() : Systemfel(ENOTDIR);
+  if (errno != ENOENT) return Systemfel(errno);
   fs::path över = mapp.parent_path();
   if (!över.empty() && över != mapp)
-    if (int fel = skapaMappar(över)) return fel;
-  if (::mkdir(mapp.c_str(), 0777) != 0 && errno != EEXIST) return errno;
-  if (::stat(mapp.c_str(), &st) != 0) return errno;
-  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (const Systemfel fel = skapaMappar(över)) return fel;
+  if (::mkdir(mapp.c_str(), 0777) != 0 && errno != EEXIST) return Systemfel(errno);
+  if (::stat(mapp.c_str(), &st) != 0) return Systemfel(errno);
+  return S_ISDIR(st.st_mode) ? Systemfel() : Systemfel(ENOTDIR);
 }
 
 fs::path hemmapp() {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/systemfel.h"
+
 namespace lönvimra {
 
 // Where a file name really leads, following only links that are safe.
@@ -21,10 +23,10 @@ struct Filmål {
 // belongs to the user the program runs as, or to the owner of the folder
 // that holds it: a link another user planted in a shared folder is refused,
 // as the kernel refuses it in sticky folders. The chain must end at a
-// regular file or at a name that does not exist yet. Returns 0 or the
-// reason: EACCES for a link not to be trusted or a device, FIFO or socket,
-// EISDIR for a folder, ELOOP for an endless chain.
-int säkertMål(const std::filesystem::path& fil, Filmål& mål);
+// regular file or at a name that does not exist yet. Returns no failure or
+// the reason: EACCES for a link not to be trusted or a device, FIFO or
+// socket, EISDIR for a folder, ELOOP for an endless chain.
+Systemfel säkertMål(const std::filesystem::path& fil, Filmål& mål);
 
 // Whether what `ägare` owns at `fil` (a link, or the file a chain ends at)
 // may be trusted: the user the program runs as, or the owner of the folder
@@ -46,9 +48,9 @@ bool ärTillfälligtNamn(const std::string& kandidat, const std::string& namn);
 // for the next start.
 void rensaTillfälliga(const std::filesystem::path& mapp, const std::string& namn);
 
-// Makes the folder and those above it that are missing. Returns 0 or the
-// errno of the call that failed (ENOTDIR when a name on the way is a file).
-int skapaMappar(const std::filesystem::path& mapp);
+// Makes the folder and those above it that are missing. Returns no failure
+// or that of the call that failed (ENOTDIR when a name on the way is a file).
+Systemfel skapaMappar(const std::filesystem::path& mapp);
 
 // The user's home folder: $HOME when it is an absolute path, else the one
 // the password database gives the user the program runs as. Empty when

@@ -36,20 +36,18 @@ struct Fd {
 // program before it could say why. Held back for the write, the signal is
 // taken back when the write fails with EFBIG, and the failure is reported
 // like any other.
-bool skrivUtanStoppsignal(int fd, const std::uint8_t* data, std::size_t n) {
+Systemfel skrivUtanStoppsignal(int fd, const std::uint8_t* data, std::size_t n) {
   sigset_t xfsz, förut;
   sigemptyset(&xfsz);
   sigaddset(&xfsz, SIGXFSZ);
   ::pthread_sigmask(SIG_BLOCK, &xfsz, &förut);
-  bool klart = skrivAllt(fd, data, n);
-  int fel = errno;
-  if (!klart && fel == EFBIG && !sigismember(&förut, SIGXFSZ)) {
+  const Systemfel fel = skrivAllt(fd, data, n);
+  if (fel == Systemfel(EFBIG) && !sigismember(&förut, SIGXFSZ)) {
     const timespec genast{0, 0};
     ::sigtimedwait(&xfsz, nullptr, &genast);
   }
   ::pthread_sigmask(SIG_SETMASK, &förut, nullptr);
-  errno = fel;
-  return klart;
+  return fel;
 }
 
 // The new file's name in the folder once it is whole. An unnamed file gets
@@ -116,7 +114,8 @@ int försökSpara(int mapp, const std::string& namn, const std::vector<std::uint
       (void)!::fchown(f.fd, gammal->st_uid, gammal->st_gid);
     if (::fchmod(f.fd, gammal->st_mode & 07777) != 0) return misslyckas(errno);
   }
-  if (!skrivUtanStoppsignal(f.fd, innehåll.data(), innehåll.size())) return misslyckas(errno);
+  if (const Systemfel fel = skrivUtanStoppsignal(f.fd, innehåll.data(), innehåll.size()))
+    return misslyckas(fel.nummer());
   if (::fsync(f.fd) != 0) return misslyckas(errno);
   if (tillfällig.empty()) {
     if (int fel = namnge(mapp, f.fd, namn, tillfällig)) return mappNekar(fel);
@@ -144,7 +143,7 @@ int sparaIStället(int mapp, const std::string& namn, const std::vector<std::uin
   if (::fstat(f.fd, &nu) != 0) return errno;
   if (!S_ISREG(nu.st_mode) || nu.st_dev != gammal.st_dev || nu.st_ino != gammal.st_ino) return EACCES;
   if (::lseek(f.fd, 0, SEEK_SET) != 0) return errno;
-  if (!skrivUtanStoppsignal(f.fd, innehåll.data(), innehåll.size())) return errno;
+  if (const Systemfel fel = skrivUtanStoppsignal(f.fd, innehåll.data(), innehåll.size())) return fel.nummer();
   if (::ftruncate(f.fd, static_cast<off_t>(innehåll.size())) != 0) return errno;
   if (::fsync(f.fd) != 0) return errno;
   int fd = f.fd;
@@ -168,7 +167,7 @@ int öppnaMapp(const fs::path& fil, bool& läsbar) {
 std::vector<std::uint8_t> läsPost(const fs::path& fil, std::size_t position, std::size_t längd) {
   auto fel = [&](int e) { throw Programslut(fil.filename().string() + ": " + systemtext(e)); };
   Filmål mål;
-  if (int e = säkertMål(fil, mål)) fel(e);
+  if (const Systemfel e = säkertMål(fil, mål)) fel(e.nummer());
   // Opened for reading and writing, as every settings file is, so that a
   // folder or file the program cannot write is noticed at once. The last
   // name is not followed again, and a FIFO swapped in meanwhile does not
@@ -192,12 +191,12 @@ std::vector<std::uint8_t> läsPost(const fs::path& fil, std::size_t position, st
   return post;
 }
 
-int läsVanligFil(int fd, std::size_t störst, std::string& innehåll) {
+Systemfel läsVanligFil(int fd, std::size_t störst, std::string& innehåll) {
   innehåll.clear();
   struct stat st;
-  if (::fstat(fd, &st) != 0) return errno;
-  if (S_ISDIR(st.st_mode)) return EISDIR;
-  if (!S_ISREG(st.st_mode)) return ENODEV;
+  if (::fstat(fd, &st) != 0) return Systemfel(errno);
+  if (S_ISDIR(st.st_mode)) return Systemfel(EISDIR);
+  if (!S_ISREG(st.st_mode)) return Systemfel(ENODEV);
   char buffert[16384];
   for (;;) {
     ssize_t n = ::read(fd, buffert, sizeof buffert);
@@ -205,37 +204,37 @@ int läsVanligFil(int fd, std::size_t störst, std::string& innehåll) {
       if (errno == EINTR) continue;
       const int fel = errno;
       innehåll.clear();
-      return fel;
+      return Systemfel(fel);
     }
-    if (n == 0) return 0;
+    if (n == 0) return {};
     // Held to the limit as it is read, also when the file grows meanwhile.
     if (static_cast<std::size_t>(n) > störst - std::min(störst, innehåll.size())) {
       innehåll.clear();
-      return EFBIG;
+      return Systemfel(EFBIG);
     }
     innehåll.append(buffert, static_cast<std::size_t>(n));
   }
 }
 
-int läsEgenFil(const fs::path& fil, std::size_t störst, std::string& innehåll) {
+Systemfel läsEgenFil(const fs::path& fil, std::size_t störst, std::string& innehåll) {
   innehåll.clear();
   Filmål mål;
-  if (int e = säkertMål(fil, mål)) {
+  if (const Systemfel e = säkertMål(fil, mål)) {
     // A link that is not followed is refused as its owner's, when it is
     // another user's: that is what the worker needs to be told.
     struct stat länk;
-    if (e == EACCES && ::lstat(fil.c_str(), &länk) == 0 && S_ISLNK(länk.st_mode) &&
+    if (e == Systemfel(EACCES) && ::lstat(fil.c_str(), &länk) == 0 && S_ISLNK(länk.st_mode) &&
         !ägarenGårAttLitaPå(fil, länk.st_uid))
-      return EPERM;
+      return Systemfel(EPERM);
     return e;
   }
-  if (!mål.finns) return ENOENT;
+  if (!mål.finns) return Systemfel(ENOENT);
   Fd f{::open(mål.väg.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
-  if (f.fd < 0) return errno == ELOOP ? EACCES : errno;
+  if (f.fd < 0) return Systemfel(errno == ELOOP ? EACCES : errno);
   struct stat st;
-  if (::fstat(f.fd, &st) != 0) return errno;
-  if (!S_ISREG(st.st_mode)) return EACCES;
-  if (!ägarenGårAttLitaPå(mål.väg, st.st_uid)) return EPERM;
+  if (::fstat(f.fd, &st) != 0) return Systemfel(errno);
+  if (!S_ISREG(st.st_mode)) return Systemfel(EACCES);
+  if (!ägarenGårAttLitaPå(mål.väg, st.st_uid)) return Systemfel(EPERM);
   return läsVanligFil(f.fd, störst, innehåll);
 }
 
@@ -246,7 +245,7 @@ void sparaFil(const fs::path& fil, const std::vector<std::uint8_t>& innehåll, b
     throw Sparfel((helaSökvägen ? fil.string() : fil.filename().string()) + ": " + systemtext(e));
   };
   Filmål mål;
-  if (int e = säkertMål(fil, mål)) fel(e);
+  if (const Systemfel e = säkertMål(fil, mål)) fel(e.nummer());
   const std::string namn = mål.väg.filename().string();
   bool läsbar = false;
   Fd mapp{öppnaMapp(mål.väg, läsbar)};

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/systemfel.h"
+
 namespace lönvimra {
 
 // A failure the program cannot go on after (a settings file that cannot be
@@ -31,21 +33,21 @@ struct Sparfel : std::runtime_error {
 std::vector<std::uint8_t> läsPost(const std::filesystem::path& fil, std::size_t position, std::size_t längd);
 
 // Reads the whole regular file open at `fd` (opened without waiting, so
-// that a FIFO cannot hold the program up). Returns 0 with the bytes in
-// `innehåll`, EISDIR for a folder, ENODEV for anything else that is no
+// that a FIFO cannot hold the program up). Returns no failure with the bytes
+// in `innehåll`, EISDIR for a folder, ENODEV for anything else that is no
 // regular file, EFBIG when it is longer than `störst` (nothing is kept
-// then), or another errno.
-int läsVanligFil(int fd, std::size_t störst, std::string& innehåll);
+// then), or the failed call's own.
+Systemfel läsVanligFil(int fd, std::size_t störst, std::string& innehåll);
 
 // Reads a whole file the program keeps but never expects to hold much (the
 // state file, an earlier version's tax table) under the folder rules: links
 // only as säkertMål follows them, and a regular file that belongs to the
-// user or to the folder's owner. Returns 0 with the bytes in `innehåll`,
-// ENOENT when there is no file, EPERM when the file, or the link at its
-// name, is another user's, EFBIG when it is longer than `störst` (nothing
-// is kept then), or another errno. A FIFO swapped in never holds the
-// program up.
-int läsEgenFil(const std::filesystem::path& fil, std::size_t störst, std::string& innehåll);
+// user or to the folder's owner. Returns no failure with the bytes in
+// `innehåll`, ENOENT when there is no file, EPERM when the file, or the link
+// at its name, is another user's, EFBIG when it is longer than `störst`
+// (nothing is kept then), or the failed call's own. A FIFO swapped in never
+// holds the program up.
+Systemfel läsEgenFil(const std::filesystem::path& fil, std::size_t störst, std::string& innehåll);
 
 // Replaces the file with `innehåll` in one step, so that a crash or a
 // second copy of the program never sees a mixture: the bytes go to a new
@@ -65,8 +67,5 @@ void sparaFil(const std::filesystem::path& fil, const std::vector<std::uint8_t>&
 // Removes what a save cut short (a crash, a power cut, a killed program) can
 // leave beside the file in its own folder (see rensaTillfälliga).
 void rensaEfterAvbrutnaSparningar(const std::filesystem::path& fil);
-
-// The system's text for an errno value.
-std::string systemtext(int fel);
 
 }  // namespace lönvimra

@@ -25,15 +25,15 @@ bool giltigNyckel(std::string_view n) {
 }
 
 // Why the file may not be replaced: what the worker reads in the message.
-std::string vägran(const std::filesystem::path& fil, int fel) {
+std::string vägran(const std::filesystem::path& fil, Systemfel fel) {
   const std::string namn = fil.filename().string();
   const char* följd = " Valen gäller bara tills programmet avslutas.";
-  if (fel == EPERM) return namn + " tillhör en annan användare och varken läses eller ersätts." + följd;
-  if (fel == EFBIG)
+  if (fel == Systemfel(EPERM)) return namn + " tillhör en annan användare och varken läses eller ersätts." + följd;
+  if (fel == Systemfel(EFBIG))
     return namn + " är större än " + std::to_string(Störst / 1024) +
            " KiB, mer än programmet skriver, och varken läses eller ersätts." + följd;
   // As a save itself says it (a folder, a FIFO, a file that cannot be read).
-  return namn + ": " + systemtext(fel);
+  return namn + ": " + fel.text();
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ std::string vägran(const std::filesystem::path& fil, int fel) {
 void Programtillstånd::läs() {
   värden_.clear();
   std::string text;
-  if (läsEgenFil(fil_, Störst, text) != 0) return;
+  if (läsEgenFil(fil_, Störst, text)) return;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a byte-order mark an editor may add
   std::size_t start = 0;
   while (start < text.size()) {
@@ -61,7 +61,8 @@ void Programtillstånd::läs() {
 void Programtillstånd::spara() const {
   // Looked at again now: the file may have changed hands since the start.
   std::string förut;
-  if (int fel = läsEgenFil(fil_, Störst, förut); fel != 0 && fel != ENOENT) throw Sparfel(vägran(fil_, fel));
+  if (const Systemfel fel = läsEgenFil(fil_, Störst, förut); fel && fel != Systemfel(ENOENT))
+    throw Sparfel(vägran(fil_, fel));
   std::string text = "# Lön Vimra 4: fönsterlägen och annat programmet minns mellan körningarna\n";
   for (const auto& [nyckel, värde] : värden_) text += nyckel + "=" + värde + "\n";
   sparaFil(fil_, std::vector<std::uint8_t>(text.begin(), text.end()));

@@ -97,7 +97,7 @@ std::filesystem::path inställningsmapp(const std::filesystem::path& programmapp
     throw Programslut("Ingen mapp för inställningarna: hemmappen är okänd");
   }
   auto mapp = bas / "lonvimra";
-  if (int fel = skapaMappar(mapp)) throw Programslut(mapp.string() + ": " + systemtext(fel));
+  if (const Systemfel fel = skapaMappar(mapp)) throw Programslut(mapp.string() + ": " + fel.text());
   return mapp;
 }
 

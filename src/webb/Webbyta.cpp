@@ -363,8 +363,8 @@ std::string Webbyta::starta(const std::filesystem::path& mapp) {
   // As lonvimra-calc refuses an empty --dir: it would quietly mean the
   // current folder.
   if (mapp.empty()) return utanProgram("the settings folder has no name");
-  if (int fel = skapaMappar(mapp)) {
-    plattform_.meddelande(Ikon::Kritisk, Programtitel, mapp.string() + ": " + systemtext(fel));
+  if (const Systemfel fel = skapaMappar(mapp)) {
+    plattform_.meddelande(Ikon::Kritisk, Programtitel, mapp.string() + ": " + fel.text());
     slut_ = true;
     return utanProgram(nullptr);
   }

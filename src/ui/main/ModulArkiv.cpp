@@ -137,8 +137,8 @@ std::string ModulArkiv::utanUträkning() const {
 
 std::string ModulArkiv::utanSkattetabell(Månad m) {
   if (!p_.räkna.skatt.skattetabell) return {};
-  std::string varför;
-  const Skattetabeller* t = skatteår_.tabeller(m.år, &varför);
+  const Skattetabeller* t = skatteår_.tabeller(m.år);
+  const std::string varför = skatteår_.varförSaknas(m.år);
   if (t && t->harTabell(p_.räkna.skatt.tabell)) return {};
   // An archive that cannot be read, or a file left by another user, is the
   // reason itself: the import the usual advice points to would not help.
@@ -393,7 +393,7 @@ bool ModulArkiv::taBort(Månad m) {
 ModulArkiv::Egenfil ModulArkiv::programmetsFil(const std::filesystem::path& fil) const {
   namespace fs = std::filesystem;
   Filmål mål;
-  const fs::path väg = säkertMål(fil, mål) == 0 ? mål.väg : fil;  // what a save would replace
+  const fs::path väg = !säkertMål(fil, mål) ? mål.väg : fil;  // what a save would replace
   std::error_code fel;
   const fs::path mapp = fs::weakly_canonical(väg.parent_path().empty() ? "." : väg.parent_path(), fel);
   const bool iMappen = !fel && mapp == fs::weakly_canonical(p_.mapp(), fel) && !fel;

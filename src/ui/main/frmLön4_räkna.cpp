@@ -44,8 +44,8 @@ void FrmLön4::RäknaUtLön() {
   s.timmarVecka = r.timmarVecka;
   if (r.skatt.skattetabell) {
     const int år = månadensÅr(p);
-    std::string varför;
-    s.skattetabeller = p.arkiv.skatteår().tabeller(år, &varför);
+    s.skattetabeller = p.arkiv.skatteår().tabeller(år);
+    const std::string varför = p.arkiv.skatteår().varförSaknas(år);
     if (!s.skattetabeller && r.meddeladeSkatteår.insert({år, 0}).second)
       p.meddelande(Ikon::Utrop, "Skattetabell saknas",
                    (varför.empty() ? "" : varför + " ") + "Programmet har inga skattetabeller för " +

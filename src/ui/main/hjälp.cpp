@@ -47,7 +47,7 @@ std::filesystem::path skapaTempsida() {
   std::string namn = (tempmapp() / "temphtm-XXXXXX.HTM").string();
   int fd = ::mkstemps(namn.data(), 4);
   if (fd < 0) return {};
-  bool ok = skrivAllt(fd, Sidinnehåll, sizeof Sidinnehåll - 1);
+  bool ok = !skrivAllt(fd, Sidinnehåll, sizeof Sidinnehåll - 1);
   if (::close(fd) != 0) ok = false;
   if (!ok) {
     ::unlink(namn.c_str());
