@@ -210,7 +210,7 @@ std::filesystem::path mappMedLönOchÅr() {
   nivå.cmdSpara_Click();
   nivå.cmdStäng_Click();
   p.frmLön4.cboAV->sättListIndex(0);
-  const int år = ModulArkiv::dennaMånad().år;
+  const int år = FrmLön4::dennaMånad().år;
   for (int m = 1; m <= 12; ++m) p.arkiv.sparaMånad({år, m});
   return mapp;
 }

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <string>
 
+#include "arkiv/Skatteår.h"
 #include "common/tal.h"
 #include "fuzzmiljö.h"
 #include "settings/ModulFack.h"
@@ -87,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     if (const auto månader = p.arkiv.arkiv().månader(); !månader.empty()) m = månader.front();
     inomGränserna(p.arkiv.årstabell(m.år));
-    for (int år : p.arkiv.skatteår().år())
-      if (const Skattetabeller* t = p.arkiv.skatteår().tabeller(år)) KRÄV(t->år() == år);
+    for (int år : p.skatteår.år())
+      if (const Skattetabeller* t = p.skatteår.tabeller(år)) KRÄV(t->år() == år);
     p.arkiv.öppnaMånad(m);
   } catch (const Arkivfel&) {
   }
@@ -119,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       2030);
   const auto förÅret = läsFil(fil);
   try {
-    p.arkiv.skatteår().ersätt(år);
+    p.skatteår.ersätt(år);
     KRÄV(integritet(fil) == "ok" && p.arkiv.arkiv().läsSkatteår(2030) == år);
   } catch (const Arkivfel&) {
     KRÄV(läsFil(fil) == förÅret);

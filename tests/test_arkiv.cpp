@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "arkiv/Skatteår.h"
 #include "arkiv/Årscsv.h"
 #include "arkiv/Årsdiagram.h"
 #include "arkivmiljö.h"
@@ -419,7 +420,7 @@ TEST_F(ArkivTest, MenynaFöreslårSenasteMånadenOchListarSparadeNyastFörst) {
   dialog.avbrytMånad = true;
   klicka(p->frmLön4, "mnuSparaMånad");
   ASSERT_FALSE(dialog.erbjudna.empty());
-  EXPECT_EQ(dialog.erbjudna.back(), ModulArkiv::dennaMånad());
+  EXPECT_EQ(dialog.erbjudna.back(), FrmLön4::dennaMånad());
   EXPECT_EQ(namnI(mapp), sexFiler());
 
   dialog.avbrytMånad = false;

@@ -292,6 +292,7 @@ TEST_F(ArkivTest, EttLåstArkivGerMeddelandetOchGårAttAnvändaNärLåsetSläpps
   ASSERT_EQ(sqlite3_exec(annan, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   dialog.månadSvar = Månad{2026, 2};
   klicka(p->frmLön4, "mnuSparaMånad");
+  EXPECT_EQ(p->frmLön4.visadMånad(), (Månad{2026, 1}));  // nothing kept, so not the month on screen
   klicka(p->frmLön4, "mnuÅret");
   ASSERT_EQ(plattform.meddelanden.size(), 2u);
   for (const auto& m : plattform.meddelanden) {
@@ -500,7 +501,7 @@ TEST_F(ArkivTest, FönstretSkattFrågarOmÅretOchInnanDetErsätterEttÅr) {
   };
   for (const auto& f : fall) {
     SCOPED_TRACE(f.namn);
-    auto& år = p->arkiv.skatteår();
+    auto& år = p->skatteår;
     for (int a : år.år()) år.taBort(a);
     if (f.importerat)
       år.ersätt(

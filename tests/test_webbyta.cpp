@@ -195,7 +195,7 @@ TEST_F(WebbytaTest, MeddelandenOchUtskriftKommerISvaret) {
   ASSERT_TRUE(utskrift["print"]);
   const auto& dokument = utskrift["print"]->lista.at(0);
   EXPECT_TRUE(dokument["ended"]->boolesk);
-  EXPECT_EQ(dokument["name"]->text, "Lön " + månadstext(p->arkiv.visadMånad()));
+  EXPECT_EQ(dokument["name"]->text, "Lön " + månadstext(p->frmLön4.visadMånad()));
   const auto rader = rapportRader(*p);
   const auto& tryckta = dokument["lines"]->lista;
   ASSERT_EQ(tryckta.size(), rader.size());
@@ -254,7 +254,7 @@ TEST_F(WebbytaTest, EnAndraSparningFrågarOmDenSkaErsättasOchNejLämnarArkivet)
     EXPECT_EQ(fråga ? (*fråga)["kind"]->text : "", s.fråga ? s.fråga : "") << s.namn;
     EXPECT_EQ(svar["error"] != nullptr, s.fel) << s.namn;
     if (fråga && s.fråga == std::string("month")) {
-      EXPECT_EQ((*fråga)["default"]->text, månadstext(p->arkiv.visadMånad()));
+      EXPECT_EQ((*fråga)["default"]->text, månadstext(p->frmLön4.visadMånad()));
     }
     if (fråga && s.fråga == std::string("yesNo")) {
       EXPECT_NE((*fråga)["text"]->text.find("mars 2026"), std::string::npos);

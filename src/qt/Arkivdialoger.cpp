@@ -138,7 +138,7 @@ void Arkivdialoger::visaÅret(int år) {
     // Opens on the month on screen, or this month, so that the keys have a
     // month to work on from the start.
     if (!årsfönster_->tabell()->currentIndex().isValid()) {
-      const Månad m = program_.arkiv.visadMånad();
+      const Månad m = program_.frmLön4.visadMånad();
       årsfönster_->väljMånad(m.år == år ? m.månad : 1);
     }
     // Beside the main window or below it, where its screen has room.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arkiv/Skatteår.h"
 #include "calc/ModulRäkna.h"
 #include "settings/ModulAvGrupp.h"
 #include "settings/ModulFack.h"
@@ -32,6 +33,7 @@ struct Programyta::Delar {
         övertid(p.mapp()),
         sjuk(p.mapp()),
         arkiv(p),
+        skatteår(arkiv.arkiv()),
         tillstånd(p.fil(Programtillstånd::Filnamn)),
         frmLön4(p),
         frmÄndraNivå(p),
@@ -51,6 +53,7 @@ struct Programyta::Delar {
   ModulSjuklön sjuk;
   ModulRäkna räkna;
   ModulArkiv arkiv;
+  Skatteår skatteår;
   Programtillstånd tillstånd;
   FrmLön4 frmLön4;
   FrmÄndraNivå frmÄndraNivå;
@@ -75,6 +78,7 @@ Programyta::Programyta(Plattform& plattform, std::filesystem::path mapp)
       sjuk(delar_->sjuk),
       räkna(delar_->räkna),
       arkiv(delar_->arkiv),
+      skatteår(delar_->skatteår),
       tillstånd(delar_->tillstånd),
       frmLön4(delar_->frmLön4),
       frmÄndraNivå(delar_->frmÄndraNivå),

@@ -24,6 +24,7 @@ class ModulÖvertid;
 class ModulSjuklön;
 class ModulRäkna;
 class ModulArkiv;
+class Skatteår;
 class Programtillstånd;
 class FrmLön4;
 class FrmÄndraNivå;
@@ -73,6 +74,8 @@ class Programyta {
   ModulRäkna& räkna;
   // The month archive; it opens its database only when used.
   ModulArkiv& arkiv;
+  // The tax years the program holds, the imported ones kept in the archive.
+  Skatteår& skatteår;
   // What the program keeps between runs beside the settings (window places).
   Programtillstånd& tillstånd;
 

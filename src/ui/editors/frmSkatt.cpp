@@ -76,7 +76,7 @@ void FrmSkatt::Form_Activate() {
 void FrmSkatt::visaÅren() {
   std::string text = "Inbyggda: 2026.";
   try {
-    const auto år = program().arkiv.skatteår().år();
+    const auto år = program().skatteår.år();
     if (!år.empty()) {
       text += " Importerade:";
       for (int a : år) text += " " + std::to_string(a);
@@ -138,7 +138,7 @@ void FrmSkatt::cmdImportera_Click() {
     p.meddelande(Ikon::Kritisk, "Filen importerades inte", namn + ", " + fel.what());
     return;
   }
-  auto& skatteår = p.arkiv.skatteår();
+  auto& skatteår = p.skatteår;
   bool importerat = false;
   p.arkiv.iArkivet([&] {
     const auto kvar = skatteår.år();
@@ -161,7 +161,7 @@ void FrmSkatt::cmdImportera_Click() {
 void FrmSkatt::cmdTaBort_Click() {
   auto& p = program();
   const std::string text = txtÅr->text();
-  auto& skatteår = p.arkiv.skatteår();
+  auto& skatteår = p.skatteår;
   bool borttaget = false;
   p.arkiv.iArkivet([&] {
     const auto år = skatteår.år();

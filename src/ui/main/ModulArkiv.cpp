@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "arkiv/Månadskolumner.h"
+#include "arkiv/Skatteår.h"
 #include "arkiv/Säkerhetskopia.h"
 #include "arkiv/Årscsv.h"
 #include "common/mappregler.h"
@@ -77,13 +78,6 @@ void sättKontroll(Kontroll& k, const Fält& fält) {
 
 ModulArkiv::ModulArkiv(Programyta& p) : p_(p), arkiv_(p.fil(Arkivfilnamn)) {}
 
-Månad ModulArkiv::dennaMånad() {
-  const std::time_t t = std::time(nullptr);
-  std::tm tid{};
-  localtime_r(&t, &tid);
-  return {tid.tm_year + 1900, tid.tm_mon + 1};
-}
-
 template <class F>
 bool ModulArkiv::medArkiv(F&& steg) {
   try {
@@ -137,8 +131,8 @@ std::string ModulArkiv::utanUträkning() const {
 
 std::string ModulArkiv::utanSkattetabell(Månad m) {
   if (!p_.räkna.skatt.skattetabell) return {};
-  const Skattetabeller* t = skatteår_.tabeller(m.år);
-  const std::string varför = skatteår_.varförSaknas(m.år);
+  const Skattetabeller* t = p_.skatteår.tabeller(m.år);
+  const std::string varför = p_.skatteår.varförSaknas(m.år);
   if (t && t->harTabell(p_.räkna.skatt.tabell)) return {};
   // An archive that cannot be read, or a file left by another user, is the
   // reason itself: the import the usual advice points to would not help.
@@ -200,15 +194,18 @@ void ModulArkiv::sparaMånad(Månad m) {
   // month kept is the month by the settings in force, taxed by the tables of
   // its own year; otherwise opening it at once would call the settings
   // changed since.
-  const auto förra = senaste;
-  senaste = m;
-  p_.frmLön4.RäknaUtLön();
+  auto& f = p_.frmLön4;
+  const auto förra = f.sparadEllerÖppnad();
+  f.räknaFör(m);
   try {
     arkiv_.spara(nuvarande(m));
   } catch (const Arkivfel&) {
-    // Nothing was kept: the screen stays the month it was.
-    senaste = förra;
-    if (p_.räkna.skatt.skattetabell && visadMånad().år != m.år) p_.frmLön4.RäknaUtLön();
+    // Nothing was kept: the screen stays the month it was, its figures
+    // computed again only where its year taxes them otherwise.
+    if (p_.räkna.skatt.skattetabell && förra.value_or(FrmLön4::dennaMånad()).år != m.år)
+      f.räknaFör(förra);
+    else
+      f.sättVisadMånad(förra);
     throw;
   }
   räknaSomSparad();
@@ -244,7 +241,7 @@ bool ModulArkiv::öppnaMånad(Månad m) {
 }
 
 void ModulArkiv::visaSparad(const Sparadmånad& m) {
-  senaste = m.månad;
+  p_.frmLön4.sättVisadMånad(m.månad);
   återställ(m);
   räknaSomSparad();
 }
@@ -256,7 +253,7 @@ void ModulArkiv::mnuSparaMånad_Click() {
     p_.meddelande(Ikon::Utrop, "Spara månaden", varför);
     return;
   }
-  const auto m = dialog_->frågaMånad("Spara månaden", visadMånad());
+  const auto m = dialog_->frågaMånad("Spara månaden", p_.frmLön4.visadMånad());
   if (!m) return;
   if (const std::string varför = utanSkattetabell(*m); !varför.empty()) {
     p_.meddelande(Ikon::Utrop, "Spara månaden", varför);
@@ -279,12 +276,14 @@ void ModulArkiv::mnuÖppnaMånad_Click() {
     return;
   }
   Månad förval = månader.front();
-  if (senaste && std::find(månader.begin(), månader.end(), *senaste) != månader.end()) förval = *senaste;
+  if (const auto& senaste = p_.frmLön4.sparadEllerÖppnad();
+      senaste && std::find(månader.begin(), månader.end(), *senaste) != månader.end())
+    förval = *senaste;
   if (auto m = dialog_->väljMånad(månader, förval)) öppnaFrånÅret(*m);
 }
 
 void ModulArkiv::mnuÅret_Click() {
-  const int år = visadMånad().år;
+  const int år = p_.frmLön4.visadMånad().år;
   if (visaÅr(år)) dialog_->visaÅret(år);
 }
 
@@ -328,7 +327,7 @@ void ModulArkiv::läsInställningarnaIgen() {
   if (förstaPlatsen) f.optPlats_Click(1);
   p_.avGrupp.VisaAvGrupp();
   p_.resultat.VisaResultat();
-  senaste.reset();
+  f.sättVisadMånad(std::nullopt);
   behållen_.reset();
   dialog_->arkivetÄndrat();
 }

@@ -12,7 +12,6 @@
 
 #include "arkiv/Arkivdialog.h"
 #include "arkiv/Månadsarkiv.h"
-#include "arkiv/Skatteår.h"
 #include "arkiv/Årstabell.h"
 
 namespace lönvimra {
@@ -27,8 +26,6 @@ class ModulArkiv {
 
   // The database is only opened by the operations below, never at start.
   Månadsarkiv& arkiv() { return arkiv_; }
-  // The imported tax years, which the archive keeps.
-  Skatteår& skatteår() { return skatteår_; }
   void sättDialog(Arkivdialog* d) { dialog_ = d ? d : &standard_; }
   Arkivdialog& dialog() const { return *dialog_; }
 
@@ -88,14 +85,6 @@ class ModulArkiv {
   // lonvimra-calc alike: less than ten thousand either way.
   static bool rimligaTimmar(double timmar) { return timmar > -10000 && timmar < 10000; }
 
-  // The month saved or opened last, which the next save offers.
-  std::optional<Månad> senaste;
-  // The month of today's date.
-  static Månad dennaMånad();
-  // The month on screen: the one saved or opened last, else this month. Its
-  // year picks the tax tables, and it names the month's PDF and year window.
-  Månad visadMånad() const { return senaste.value_or(dennaMånad()); }
-
   // Runs `steg`; an archive that fails is reported in the archive's own
   // message box. False when it failed.
   bool iArkivet(const std::function<void()>& steg);
@@ -118,7 +107,6 @@ class ModulArkiv {
 
   Programyta& p_;
   Månadsarkiv arkiv_;
-  Skatteår skatteår_{arkiv_};
   Arkivdialog standard_;
   Arkivdialog* dialog_ = &standard_;
   std::optional<Månadsinmatning> behållen_;

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "arkiv/Månadspost.h"
 #include "calc/Månadsberäkning.h"
 #include "ui/formulär.h"
 
@@ -44,11 +46,27 @@ class FrmLön4 : public Formulär {
 
   bool Escape() override;
 
-  // The month's calculation, run by every input: reads the choices and the
-  // boxes, computes every figure and shows it. Putting a qualifying-day or
-  // sick-day box back in the general format changes the box, and its change
-  // runs the calculation once more, inside this run, before this one goes on.
+  // The month's calculation, run by every input: gathers what the month on
+  // screen needs (the choices and the boxes, the settings, the tax tables of
+  // its year), computes every figure from that once and shows it. Putting a
+  // qualifying-day or sick-day box back in the general format changes the
+  // box, and its change runs the calculation once more, inside this run,
+  // before this one goes on.
   void RäknaUtLön();
+
+  // The month the figures are for: the one saved or opened last, else the
+  // month of today's date. Its year's tables tax it, the save offers it, and
+  // it names the month's PDF and the year the year window opens on.
+  Månad visadMånad() const { return sparadEllerÖppnad_.value_or(dennaMånad()); }
+  // The month saved or opened last, if any.
+  const std::optional<Månad>& sparadEllerÖppnad() const { return sparadEllerÖppnad_; }
+  // From now on the figures are for `m` (none: for today's month); they
+  // follow from the next run, as an opened month's inputs give them.
+  void sättVisadMånad(std::optional<Månad> m) { sparadEllerÖppnad_ = m; }
+  // The figures for `m` at once, by the settings in force, as a save keeps
+  // them.
+  void räknaFör(std::optional<Månad> m);
+  static Månad dennaMånad();
   // Shows the tax and sick-pay options as they are now chosen (the percent
   // label, the qualifying-day caption) and runs the calculation again;
   // at start-up the captions only, and only where an option is on.
@@ -99,16 +117,19 @@ class FrmLön4 : public Formulär {
 
  private:
   Månadsindata indata() const;
+  Räkneinställningar räkneinställningar();
+  const Skattetabeller* månadensTabeller();
   void skrivOm(const Ruta& ruta);
   void omskrivningKlar(Kontroll& ruta);
   void visaResultat(const Månadsresultat& r);
 
   long antalKörningar_ = 0;
+  std::optional<Månad> sparadEllerÖppnad_;
   std::set<const Kontroll*> väntarOmskrivning_;
 };
 
 // The year whose tax tables the month's tax is taken from: that of the
-// month opened or saved last, else the current one.
+// month on screen.
 int månadensÅr(Programyta& p);
 // Why a year's tables cannot tax the month: the table chosen is not among them.
 std::string saknadTabell(int år, int tabell);

@@ -1,9 +1,11 @@
 // The main window's run of the month's calculation: its choices and boxes
 // in, every figure out into its labels.
+#include <ctime>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
+#include "arkiv/Skatteår.h"
 #include "calc/ModulRäkna.h"
 #include "common/postfil.h"
 #include "common/tal.h"
@@ -12,7 +14,6 @@
 #include "settings/ModulÖvertid.h"
 #include "settings/Programtillstånd.h"
 #include "ui/editors/ÄndraFack.h"
-#include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
 #include "ui/programyta.h"
 
@@ -38,27 +39,50 @@ void FrmLön4::RäknaUtLön() {
 
   skrivOm(txtKarens);
   skrivOm(txtSjukHemma);
+  const Räkneinställningar s = räkneinställningar();
   auto& r = p.räkna;
-  Räkneinställningar s{p.fack.post, p.övertid.post, p.sjuk.post};
-  s.karensavdrag = r.karensavdrag;
-  s.timmarVecka = r.timmarVecka;
-  if (r.skatt.skattetabell) {
-    const int år = månadensÅr(p);
-    s.skattetabeller = p.arkiv.skatteår().tabeller(år);
-    const std::string varför = p.arkiv.skatteår().varförSaknas(år);
-    if (!s.skattetabeller && r.meddeladeSkatteår.insert({år, 0}).second)
-      p.meddelande(Ikon::Utrop, "Skattetabell saknas",
-                   (varför.empty() ? "" : varför + " ") + "Programmet har inga skattetabeller för " +
-                       std::to_string(år) +
-                       ". Importera årets tabeller eller välj Procent under Inställningar, Skatt.");
-    // A year imported a table at a time may lack the one chosen.
-    else if (s.skattetabeller && !s.skattetabeller->harTabell(r.skatt.tabell) &&
-             r.meddeladeSkatteår.insert({år, r.skatt.tabell}).second)
-      p.meddelande(Ikon::Utrop, "Skattetabell saknas", saknadTabell(år, r.skatt.tabell));
-  }
   r.senaste = beräknaMånad(indata(), s);
   visaResultat(r.senaste);
   if (r.skatt.skattetabell) lblSkattProcent->sättText(skattevalstext(r.skatt));
+}
+
+void FrmLön4::räknaFör(std::optional<Månad> m) {
+  sättVisadMånad(m);
+  RäknaUtLön();
+}
+
+Månad FrmLön4::dennaMånad() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tid{};
+  localtime_r(&t, &tid);
+  return {tid.tm_year + 1900, tid.tm_mon + 1};
+}
+
+Räkneinställningar FrmLön4::räkneinställningar() {
+  const auto& p = program();
+  Räkneinställningar s{p.fack.post, p.övertid.post, p.sjuk.post};
+  s.karensavdrag = p.räkna.karensavdrag;
+  s.timmarVecka = p.räkna.timmarVecka;
+  if (p.räkna.skatt.skattetabell) s.skattetabeller = månadensTabeller();
+  return s;
+}
+
+// The tables of the month's year; the worker is told once of a year, or of
+// a table, that is missing.
+const Skattetabeller* FrmLön4::månadensTabeller() {
+  auto& p = program();
+  auto& r = p.räkna;
+  const int år = visadMånad().år;
+  const Skattetabeller* tabeller = p.skatteår.tabeller(år);
+  const std::string varför = p.skatteår.varförSaknas(år);
+  if (!tabeller && r.meddeladeSkatteår.insert({år, 0}).second)
+    p.meddelande(Ikon::Utrop, "Skattetabell saknas",
+                 (varför.empty() ? "" : varför + " ") + "Programmet har inga skattetabeller för " + std::to_string(år) +
+                     ". Importera årets tabeller eller välj Procent under Inställningar, Skatt.");
+  // A year imported a table at a time may lack the one chosen.
+  else if (tabeller && !tabeller->harTabell(r.skatt.tabell) && r.meddeladeSkatteår.insert({år, r.skatt.tabell}).second)
+    p.meddelande(Ikon::Utrop, "Skattetabell saknas", saknadTabell(år, r.skatt.tabell));
+  return tabeller;
 }
 
 void FrmLön4::visaRäkneval(bool vidStart) {
@@ -72,7 +96,7 @@ void FrmLön4::visaRäkneval(bool vidStart) {
   // A new choice may name a year that was missing before: read and told
   // again.
   r.meddeladeSkatteår.clear();
-  program().arkiv.skatteår().glömSaknade();
+  program().skatteår.glömSaknade();
   RäknaUtLön();
 }
 
@@ -92,8 +116,7 @@ std::string saknadTabell(int år, int tabell) {
          ". Importera årets fil med den tabellen eller välj en annan tabell under Inställningar, Skatt.";
 }
 
-// The month opened or saved last, else this one: its year's tables apply.
-int månadensÅr(Programyta& p) { return p.arkiv.visadMånad().år; }
+int månadensÅr(Programyta& p) { return p.frmLön4.visadMånad().år; }
 
 Månadsindata FrmLön4::indata() const {
   const auto& r = program().räkna;

@@ -2,7 +2,6 @@
 
 #include "calc/ModulRäkna.h"
 #include "common/tal.h"
-#include "ui/main/ModulArkiv.h"
 #include "ui/main/frmLön4.h"
 #include "ui/programyta.h"
 
@@ -76,7 +75,7 @@ void skrivUtRapport(Programyta& p) {
   Skrivare* s = plattform.skrivare();
   if (s) {
     // Named for the month on screen: the one saved or opened last.
-    s->sättNamn("Lön " + månadstext(p.arkiv.visadMånad()));
+    s->sättNamn("Lön " + månadstext(p.frmLön4.visadMånad()));
     s->sättStorlek(12);
     s->sättTeckensnitt("Courier New");
     s->sättX(1000);
