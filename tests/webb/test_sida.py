@@ -30,8 +30,10 @@ class Server:
         threading.Thread(target=self.srv.serve_forever, daemon=True).start()
 
     def stopp(self):
-        self.srv.shutdown()
-        self.srv.server_close()
+        if self.srv:  # once: shutdown() waits for a loop that runs
+            self.srv.shutdown()
+            self.srv.server_close()
+            self.srv = None
 
     url = property(lambda self: f'http://127.0.0.1:{self.port}/')
 
@@ -123,10 +125,15 @@ RUTOR = ['txtVardPeng', 'txtVardKomp', 'txtFriVardPeng', 'txtFriVardKomp', 'txtS
 TEXTER = ['2', '1,5', '12', '0,75', '3,25', '8', '40', '7,5']
 
 
+def kör(mapp, *åtgärder):
+    """lonvimra-calc under node on the folder: what it prints."""
+    return subprocess.run(['node', '--no-experimental-fetch', CALC, '--dir', mapp, *åtgärder],
+                          capture_output=True, text=True, check=True, env={**os.environ, 'TZ': 'UTC'}).stdout
+
+
 def calc(åtgärder):
     with tempfile.TemporaryDirectory() as mapp:
-        ut = subprocess.run(['node', '--no-experimental-fetch', CALC, '--dir', mapp, *åtgärder],
-                            capture_output=True, text=True, check=True, env={**os.environ, 'TZ': 'UTC'}).stdout
+        ut = kör(mapp, *åtgärder)
     return dict(r.split('=', 1) for r in ut.splitlines() if '=' in r and not r.startswith(('message', 'print')))
 
 
@@ -340,14 +347,11 @@ class Sidan(unittest.TestCase):
             time.sleep(0.05)
         self.assertTrue(d.execute_script('return window.nedladdatNamn').endswith('.lvk'))
         with tempfile.TemporaryDirectory() as t:
-            def kör(*åtgärder):
-                return subprocess.run(['node', '--no-experimental-fetch', CALC, '--dir', f'{t}/mapp', *åtgärder],
-                                      capture_output=True, text=True, check=True, env={**os.environ, 'TZ': 'UTC'})
             with open(f'{t}/från sidan.lvk', 'wb') as f:
                 f.write(bytes(bytes_))
-            ut = kör('--restore', f'{t}/från sidan.lvk', '--all', 'mnuFack').stdout
+            ut = kör(f'{t}/mapp', '--restore', f'{t}/från sidan.lvk', '--all', 'mnuFack')
             self.assertIn('ÄndraFack.txtTimfaktor=175\n', ut)
-            kör('--backup', f'{t}/från calc.lvk', 'mnuFack', 'ÄndraFack.txtTimfaktor=160', 'ÄndraFack.cmdSpara')
+            kör(f'{t}/mapp', '--backup', f'{t}/från calc.lvk', 'mnuFack', 'ÄndraFack.txtTimfaktor=160', 'ÄndraFack.cmdSpara')
             menyval(d, 'mnuLäsKopia')
             vänta(d, 'dialog[open] input[type=file]').send_keys(f'{t}/från calc.lvk')
             vänta(d, 'dialog[open] .rutaknapp').click()
@@ -357,10 +361,14 @@ class Sidan(unittest.TestCase):
         menyval(d, 'mnuFack')
         self.assertEqual(k(d, 'ÄndraFack.txtTimfaktor').get_attribute('value'), '160')
 
-    def test_kvar_efter_omstart_och_utan_server(self):
+    def test_kvar_efter_omstart_utan_server_och_i_en_ny_version(self):
+        """The months, settings and tax choice are back when the browser starts
+        again, with the server gone too, and after a new build has taken over."""
+        server = Server(shutil.copytree(SIDA, os.path.join(tempfile.mkdtemp(dir=UT), 'webb')))
+        self.addCleanup(server.stopp)
         profil = tempfile.mkdtemp(prefix='profil-', dir=UT)
         d = webbläsare(profil)
-        öppna(d, self.server.url)
+        öppna(d, server.url)
         första_start(d)
         arbetsplats(d)
         skriv(d, 'txtVardPeng', '4,5')
@@ -376,14 +384,30 @@ class Sidan(unittest.TestCase):
         # The service worker has the page's files before the browser goes.
         d.execute_script('return navigator.serviceWorker.ready')
         d.quit()
-        for utan_server in (False, True):
-            with self.subTest(utan_server=utan_server):
-                if utan_server:
-                    self.server.stopp()
-                    self.addCleanup(self.server.start)
+
+        def ny_version():
+            """A new build: a changed file, and so a new cache name."""
+            server.start()
+            with open(os.path.join(server.mapp, 'stil.css'), 'a') as f:
+                f.write('\n/* ny version */\n')
+            with open(os.path.join(server.mapp, 'sw.js'), 'r+') as f:
+                sw = f.read().replace("'lonvimra-", "'lonvimra-ny", 1)
+                f.seek(0)
+                f.write(sw)
+            öppna(d, server.url)
+            # Fetched while the old version runs, and said; the next visit has it.
+            self.assertIn('ny version', vänta(d, '#banderoll', sekunder=60).text)
+            öppna(d, server.url)
+            self.assertIn('ny version', d.execute_script("return fetch('stil.css').then((r) => r.text())"))
+            self.assertEqual([n[:11] for n in d.execute_script('return caches.keys()')], ['lonvimra-ny'])
+
+        for besök, före in (('again', None), ('without the server', server.stopp), ('new version', ny_version)):
+            with self.subTest(besök=besök):
                 d = webbläsare(profil)
                 try:
-                    öppna(d, self.server.url)
+                    if före:
+                        före()
+                    öppna(d, server.url)
                     # The hour factor is kept: start-up asks nothing.
                     time.sleep(0.5)
                     self.assertFalse(d.find_elements(By.CSS_SELECTOR, 'dialog[open]'))
@@ -399,36 +423,6 @@ class Sidan(unittest.TestCase):
                     self.assertEqual(k(d, 'lblÖvertidBrutto').text, brutto)
                 finally:
                     d.quit()
-
-    def test_en_ny_version_tar_över_nästa_besök_och_mappen_blir_kvar(self):
-        mapp = shutil.copytree(SIDA, os.path.join(tempfile.mkdtemp(dir=UT), 'webb'))
-        server = Server(mapp)
-        self.addCleanup(server.stopp)
-        profil = tempfile.mkdtemp(prefix='profil-', dir=UT)
-        d = webbläsare(profil)
-        öppna(d, server.url)
-        första_start(d)
-        d.execute_script('return navigator.serviceWorker.ready')
-        d.quit()
-        # A new build: a changed file, and so a new cache name.
-        with open(os.path.join(mapp, 'stil.css'), 'a') as f:
-            f.write('\n/* ny version */\n')
-        with open(os.path.join(mapp, 'sw.js'), 'r+') as f:
-            sw = f.read().replace("'lonvimra-", "'lonvimra-ny", 1)
-            f.seek(0)
-            f.write(sw)
-        d = webbläsare(profil)
-        try:
-            öppna(d, server.url)
-            # The new version fetched while the old one runs, and said.
-            self.assertIn('ny version', vänta(d, '#banderoll', sekunder=60).text)
-            öppna(d, server.url)
-            self.assertIn('ny version', d.execute_script("return fetch('stil.css').then((r) => r.text())"))
-            self.assertEqual([n[:11] for n in d.execute_script('return caches.keys()')], ['lonvimra-ny'])
-            time.sleep(0.5)
-            self.assertFalse(d.find_elements(By.CSS_SELECTOR, 'dialog[open]'))  # the hour factor kept
-        finally:
-            d.quit()
 
 if __name__ == '__main__':
     unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
