@@ -87,6 +87,17 @@ TEST_F(Säkerhetskopior, EnKopiaLästTillbakaGerAllaFilerOchMånaderSomNärDenSp
   EXPECT_EQ(a.läsÅr(2026).kompUttag.at(3), 4.5);
 }
 
+// A copy an earlier version made holds that version's archive, which is
+// brought to this one as the archive itself would be.
+TEST_F(Säkerhetskopior, EnKopiaFrånEnÄldreVersionLäsesInSomDennaVersionensArkiv) {
+  const auto förut = mappen();
+  sparaSäkerhetskopia(mapp, kopia);
+  sql(kopia, "DROP TABLE skatterad; DROP TABLE skattear; PRAGMA user_version = 2");
+  Månadsarkiv(mapp / Arkivfilnamn).taBort({2026, 3});
+  läsIn(kopia);
+  EXPECT_EQ(mappen(), förut);
+}
+
 TEST_F(Säkerhetskopior, EnMappUtanArkivOchTillståndGerEnKopiaSomTömmerDemIgen) {
   fs::remove(mapp / Arkivfilnamn);
   fs::remove(mapp / Programtillstånd::Filnamn);
@@ -115,6 +126,7 @@ TEST_F(Säkerhetskopior, EnKopiaSomInteGårAttAnvändaÄndrarIngenting) {
       {läsFil(mapp / Arkivfilnamn), "", "ingen säkerhetskopia"},
       {std::vector<std::uint8_t>(4096, 'a'), "", "ingen säkerhetskopia"},
       {ren, "PRAGMA user_version = 4", "nyare version"},
+      {ren, "PRAGMA user_version = 2", "ingen säkerhetskopia"},
       {skadad, "", "skadad"},
       {ren, "UPDATE filer SET innehall = zeroblob(100) WHERE namn = 'Avgrupp.lvi'", "Avgrupp.lvi med 100 byte"},
       {ren, "UPDATE filer SET innehall = zeroblob(65537) WHERE namn = 'Tillstand.txt'", "Tillstand.txt med 65537"},

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "common/mappregler.h"
 #include "common/postfil.h"
@@ -43,6 +44,18 @@ Anslutning::Anslutning(const std::filesystem::path& fil, bool skriva) : fil_(fil
   öppna(väg_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (skriva ? SQLITE_OPEN_CREATE : 0));
   skapad_ = skriva && !mål.finns;
   if (skapad_) geMappensÄgare(väg_);
+}
+
+Anslutning::Anslutning(const std::filesystem::path& fil, const std::vector<std::uint8_t>& bytes)
+    : fil_(fil), skriva_(true), minne_(true) {
+  öppna(":memory:", SQLITE_OPEN_READWRITE);
+  const auto n = static_cast<sqlite3_int64>(bytes.size());
+  auto* kopia = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+  if (!kopia) fel_(SQLITE_NOMEM);
+  std::memcpy(kopia, bytes.data(), bytes.size());
+  if (int rc = sqlite3_deserialize(db_.get(), "main", kopia, n, n,
+                                   SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE))
+    fel_(rc);
 }
 
 Anslutning::~Anslutning() {

@@ -32,6 +32,9 @@ class Anslutning {
   // Closed inside (false) when the file does not exist and was not to be
   // created.
   Anslutning(const std::filesystem::path& fil, bool skriva);
+  // A database's bytes, held in memory under the same rules; `fil` is the
+  // file they came from, for the messages.
+  Anslutning(const std::filesystem::path& fil, const std::vector<std::uint8_t>& bytes);
   ~Anslutning();
   Anslutning(const Anslutning&) = delete;
   Anslutning& operator=(const Anslutning&) = delete;

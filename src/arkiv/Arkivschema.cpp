@@ -48,19 +48,12 @@ constexpr const char* Komptabeller =
     "CREATE TABLE komp_ingaende (ar INTEGER PRIMARY KEY, timmar REAL NOT NULL);\n";
 
 // The first version kept each value label's text under the label's name.
-std::string schemaV1() {
-  return månadstabellen(1) +
-         "CREATE TABLE etiketter (\n"
-         "  ar INTEGER NOT NULL, manad INTEGER NOT NULL, etikett TEXT NOT NULL, text TEXT NOT NULL,\n"
-         "  PRIMARY KEY (ar, manad, etikett));\n" +
-         Komptabeller;
-}
+constexpr const char* Etikettabell =
+    "CREATE TABLE etiketter (\n"
+    "  ar INTEGER NOT NULL, manad INTEGER NOT NULL, etikett TEXT NOT NULL, text TEXT NOT NULL,\n"
+    "  PRIMARY KEY (ar, manad, etikett));\n";
 
-// The second keeps each figure as a number in a column named for what it
-// is, NULL where the label showed none, and how the tax was taken.
-std::string schemaV2() { return månadstabellen(2) + Komptabeller; }
-
-// The third adds the tax years imported from Skatteverket's files: a row a
+// The third added the tax years imported from Skatteverket's files: a row a
 // year with the number of its rows, so that a table lost whole is noticed,
 // and each row of each table as the file held it, NULL for the upper limit
 // of the open last row.
@@ -75,26 +68,22 @@ constexpr const char* Skatteårstabeller =
     "  k1 INTEGER NOT NULL, k2 INTEGER NOT NULL, k3 INTEGER NOT NULL,\n"
     "  k4 INTEGER NOT NULL, k5 INTEGER NOT NULL, k6 INTEGER NOT NULL,\n"
     "  PRIMARY KEY (ar, tabell, fran)) STRICT, WITHOUT ROWID;\n";
-std::string schemaV3() { return schemaV2() + Skatteårstabeller; }
+
+// The statements that make a version's tables. From the second the figures
+// are numbers in columns named for what they are, NULL where the label
+// showed none; every later version differs only in its months' columns.
+std::string schemat(int version) {
+  if (version == 1) return månadstabellen(1) + Etikettabell + Komptabeller;
+  return månadstabellen(version) + Komptabeller + (version >= 3 ? Skatteårstabeller : "");
+}
 
 // The application_id each version is kept under.
 std::int32_t programid(int version) { return version >= 2 ? ArkivetsProgramid : 0; }
 
-// Every version of the archive this build can use, with the statements that
-// make its tables. An archive of any other version, or whose schema is not
-// exactly what its version's statements make, is refused untouched.
-struct Schemaversion {
-  int version;
-  std::string (*tabeller)();
-};
-constexpr std::array<Schemaversion, 3> KändaVersioner = {{{1, &schemaV1}, {2, &schemaV2}, {3, &schemaV3}}};
-static_assert(KändaVersioner.back().version == Arkivversion, "a new archive is made in the newest version");
-
-const Schemaversion* kändVersion(int version) {
-  for (const auto& v : KändaVersioner)
-    if (v.version == version) return &v;
-  return nullptr;
-}
+// Every version from the first to this build's is read. An archive of any
+// other version, or whose schema is not exactly what its version's
+// statements make, is refused untouched.
+bool kändVersion(int version) { return version >= 1 && version <= Arkivversion; }
 
 // What sqlite_master holds: type, name, table and statement of each object.
 using Schemarad = std::array<std::string, 4>;
@@ -104,17 +93,17 @@ constexpr const char* Schemafråga =
 // The schema as SQLite itself records the version's statements, made once in
 // memory: the file must hold that and nothing else, no trigger, view, index
 // or table of anyone else's.
-const std::vector<Schemarad>& förväntatSchema(const Schemaversion& v) {
+const std::vector<Schemarad>& förväntatSchema(int version) {
   static std::mutex lås;
   static std::vector<std::pair<int, std::vector<Schemarad>>> gjorda;
   std::lock_guard<std::mutex> l(lås);
-  for (const auto& [version, rader] : gjorda)
-    if (version == v.version) return rader;
+  for (const auto& [v, rader] : gjorda)
+    if (v == version) return rader;
   std::vector<Schemarad> rader;
   sqlite3* db = nullptr;
   sqlite3_stmt* s = nullptr;
   if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-      sqlite3_exec(db, v.tabeller().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db, schemat(version).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db, Schemafråga, -1, &s, nullptr) != SQLITE_OK)
     throw std::logic_error("the archive's own schema cannot be made");
   while (sqlite3_step(s) == SQLITE_ROW) {
@@ -125,7 +114,7 @@ const std::vector<Schemarad>& förväntatSchema(const Schemaversion& v) {
   }
   sqlite3_finalize(s);
   sqlite3_close(db);
-  return gjorda.emplace_back(v.version, std::move(rader)).second;
+  return gjorda.emplace_back(version, std::move(rader)).second;
 }
 
 [[noreturn]] void nyare(const Anslutning& a) {
@@ -147,23 +136,38 @@ int granska(Anslutning& a) {
   // Another program's file, by its application_id, however empty.
   if (id != 0 && id != ArkivetsProgramid) främmande(a);
   if (version == 0 && rader.empty()) return 0;
-  if (version > KändaVersioner.back().version) nyare(a);
-  const Schemaversion* v = kändVersion(version);
-  if (!v || id != programid(version) || rader != förväntatSchema(*v)) främmande(a);
+  if (version > Arkivversion) nyare(a);
+  if (!kändVersion(version) || id != programid(version) || rader != förväntatSchema(version)) främmande(a);
   return version;
+}
+
+// The months' table made anew as the later version makes it, each row
+// copied with the columns both versions have, and every column the later
+// one adds holding what a month not given it holds (Sparadmånad's own
+// value): a column added to the month's table is brought in here.
+void nyaKolumner(Anslutning& a, int från, int till) {
+  std::vector<const Månadskolumn*> nya;
+  for (const auto& k : månadskolumner())
+    if (k.version > från && k.version <= till) nya.push_back(&k);
+  if (nya.empty()) return;
+  a.kör("ALTER TABLE manader RENAME TO manader_forut");
+  a.kör(månadstabellen(till));
+  std::string kolumner = kolumnnamn(från), värden = kolumner;
+  for (const auto* k : nya) kolumner += ", " + k->namn, värden += ", ?";
+  Sats s(a, ("INSERT INTO manader (" + kolumner + ") SELECT " + värden + " FROM manader_forut").c_str());
+  const Sparadmånad ingen{};
+  int n = 1;
+  for (const auto* k : nya) bindKolumn(s, n++, *k, ingen);
+  s.körKlart();
+  a.kör("DROP TABLE manader_forut");
 }
 
 // The first version's figures, the value labels' texts, read back into
 // the columns of the second; a text that is no figure stops the whole
-// change.
-void frånFörsta(Anslutning& a) {
-  a.kör("ALTER TABLE manader RENAME TO manader_v1");
-  a.kör(månadstabellen(2));
-  const std::string kolumner = kolumnnamn(1);
-  // The first version knew the percent only; the tables then are those
-  // of the month's own year.
-  a.kör("INSERT INTO manader (" + kolumner + ", skattetabell, skatt_tabell, skatt_kolumn, skatt_ar) SELECT " +
-        kolumner + ", 0, 33, 1, ar FROM manader_v1");
+// change. The first version knew the percent only, and the tables then
+// were those of the month's own year.
+void figurernaFrånEtiketterna(Anslutning& a) {
+  a.kör("UPDATE manader SET skatt_ar = ar");
   std::map<Månad, Sparadmånad> månader;
   {
     Sats s(a, "SELECT ar, manad, etikett, text FROM etiketter ORDER BY rowid");
@@ -193,15 +197,18 @@ void frånFörsta(Anslutning& a) {
     for (const auto* k : figurer) bindKolumn(u, n++, *k, m);
     u.bind(n, månad.år).bind(n + 1, månad.månad).körKlart();
   }
-  a.kör("DROP TABLE etiketter; DROP TABLE manader_v1");
+  a.kör("DROP TABLE etiketter");
 }
 
 // Each older version is brought one step at a time, all in the one
 // transaction: a step that fails leaves the file as it was.
 void förOver(Anslutning& a, int version) {
-  if (version < 2) frånFörsta(a);
-  // The third only adds the tax years' tables, empty.
-  a.kör(std::string(Skatteårstabeller) + "PRAGMA user_version = " + std::to_string(Arkivversion) +
+  for (int v = version; v < Arkivversion; ++v) {
+    nyaKolumner(a, v, v + 1);
+    if (v == 1) figurernaFrånEtiketterna(a);
+    if (v == 2) a.kör(Skatteårstabeller);
+  }
+  a.kör("PRAGMA user_version = " + std::to_string(Arkivversion) +
         "; PRAGMA application_id = " + std::to_string(ArkivetsProgramid));
 }
 
@@ -218,7 +225,13 @@ bool läsningen(Anslutning& a) {
 
 }  // namespace
 
-std::string arkivetsTabeller() { return KändaVersioner.back().tabeller(); }
+std::string arkivetsTabeller(int version) { return kändVersion(version) ? schemat(version) : std::string(); }
+
+std::vector<std::uint8_t> tillDennaVersion(const std::filesystem::path& fil, const std::vector<std::uint8_t>& bytes) {
+  Anslutning a(fil, bytes);
+  skrivning(a, [] {});
+  return a.somDatabas();
+}
 
 bool börjaLäsning(Anslutning& a) {
   try {

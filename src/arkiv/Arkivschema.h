@@ -3,24 +3,31 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lönvimra {
 
 class Anslutning;
 
-// The version a new archive is made in; the versions read are listed where
-// their tables are made.
+// The version a new archive is made in, and every version before it is
+// read. A version that adds a column to the months says so in the
+// column's row of the month's table (Månadskolumner) and raises this.
 inline constexpr int Arkivversion = 3;
 // The archive's application_id, "LVM4" read as a big-endian number, which
 // file(1) and other tools can tell it by; an archive of the first version
 // has none.
 inline constexpr std::int32_t ArkivetsProgramid = 0x4C564D34;
 
-// The statements this build makes a new archive's tables with, the schema
-// a backup copy is checked against.
-std::string arkivetsTabeller();
+// The statements that make the version's tables, this build's by default;
+// empty for a version this build does not read.
+std::string arkivetsTabeller(int version = Arkivversion);
+
+// The bytes of an archive of an older version brought to this one in
+// memory, as its file would be; Arkivfel, naming `fil`, where it cannot be.
+std::vector<std::uint8_t> tillDennaVersion(const std::filesystem::path& fil, const std::vector<std::uint8_t>& bytes);
 
 // Begins the read's transaction, in which the version and the schema, and
 // then the months, are one state of the file however another copy saves

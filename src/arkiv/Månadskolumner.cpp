@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <stdexcept>
 #include <type_traits>
 
 #include "arkiv/Arkivanslutning.h"
+#include "arkiv/Arkivschema.h"
 #include "arkiv/Årstabell.h"
 #include "calc/Skattetabell.h"
 
@@ -56,17 +58,19 @@ const std::array<Månadskolumn, 28> Inmatning = {{
 }};
 static_assert(Inmatning.size() == 12 + AntalMånadsrutor, "a saved month keeps every hour and day box");
 
-// How the month's tax was taken, since the second version: by the percent
-// or a table, the table and its column, and the year whose tables were
-// used. The figures, since the same version, stand before them.
-const std::array<Månadskolumn, 4> Skattesätt = {{
+// The columns after the figures, which came with the second version: how
+// the month's tax was taken (by the percent or a table, the table and its
+// column, and the year whose tables were used), then each column a later
+// version adds, with that version. A new column is one row at the end;
+// the version moves and the main window's archive module take it from here.
+const Månadskolumn Senare[] = {
     {"skattetabell", K::Kryss, "", Kolumnregel{0, 1, true}, 2, true, LV_FÄLT(m.inmatning.skatteval.skattetabell), 0},
     {"skatt_tabell", K::Heltal, "", Kolumnregel{FörstaSkattetabell, SistaSkattetabell, true}, 2, true,
      LV_FÄLT(m.inmatning.skatteval.tabell), 0},
     {"skatt_kolumn", K::Heltal, "", Kolumnregel{1, AntalSkattekolumner, true}, 2, true,
      LV_FÄLT(m.inmatning.skatteval.kolumn), 0},
     {"skatt_ar", K::Heltal, "", {}, 2, true, LV_FÄLT(m.inmatning.skatteår), 0},
-}};
+};
 
 constexpr auto Figur = LV_FÄLT(m.figurer[i]);
 #undef LV_FÄLT
@@ -86,7 +90,10 @@ std::vector<Månadskolumn> allaKolumner() {
     const Figurkolumn& f = Figurkolumner[i];
     ut.push_back({f.kolumn, figurensEnhet(f.enhet), f.etikett, {}, 2, true, Figur, i});
   }
-  ut.insert(ut.end(), Skattesätt.begin(), Skattesätt.end());
+  ut.insert(ut.end(), std::begin(Senare), std::end(Senare));
+  for (const auto& k : ut)
+    if (k.version < 1 || k.version > Arkivversion)
+      throw std::logic_error("the column " + k.namn + " belongs to no version this build makes");
   return ut;
 }
 

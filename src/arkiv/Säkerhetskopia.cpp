@@ -8,12 +8,14 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
 
 #include "arkiv/Arkivregler.h"
+#include "arkiv/Arkivschema.h"
 #include "arkiv/Skatteår.h"
 #include "common/mappregler.h"
 #include "common/postfil.h"
@@ -201,16 +203,21 @@ std::vector<Schemarad> schema(Kopiabas& db) {
   return rader;
 }
 
-// The schema of a copy this build makes, as SQLite records it, made once.
-const std::vector<Schemarad>& kopiansSchema() {
-  static std::once_flag en;
-  static std::vector<Schemarad> rader;
-  std::call_once(en, [] {
+// The schema of a copy the version makes, as SQLite records it, made once;
+// empty for a version no copy is read from.
+const std::vector<Schemarad>& kopiansSchema(int version) {
+  static std::mutex lås;
+  static std::map<int, std::vector<Schemarad>> gjorda;
+  std::lock_guard<std::mutex> l(lås);
+  const auto [det, ny] = gjorda.try_emplace(version);
+  // The archive's id, which a copy's archive keeps, came with the second
+  // version.
+  if (ny && version >= 2 && !arkivetsTabeller(version).empty()) {
     Kopiabas db(":memory:", false, {});
-    db.kör(arkivetsTabeller() + Filtabell);
-    rader = schema(db);
-  });
-  return rader;
+    db.kör(arkivetsTabeller(version) + Filtabell);
+    det->second = schema(db);
+  }
+  return det->second;
 }
 
 [[noreturn]] void kanInteSparas(const fs::path& mål, const std::string& orsak) {
@@ -306,7 +313,8 @@ Säkerhetskopia läsSäkerhetskopia(const fs::path& fil) {
   if (version > Arkivversion)
     throw Arkivfel("Säkerhetskopian " + fil.string() +
                    " kommer från en nyare version av Lön Vimra och kan inte läsas in här" + ingentingÄndrat);
-  if (version != Arkivversion || schema(db) != kopiansSchema()) db.främmande();
+  const auto& väntat = kopiansSchema(static_cast<int>(version));
+  if (väntat.empty() || schema(db) != väntat) db.främmande();
   if (db.text("PRAGMA integrity_check(1)") != "ok") db.skadad();
 
   auto s = db.sats("SELECT namn, innehall FROM filer ORDER BY namn");
@@ -330,13 +338,20 @@ Säkerhetskopia läsSäkerhetskopia(const fs::path& fil) {
     kopia.filer.emplace(namn, std::move(innehåll));
   }
   s.reset();
-  // What is left is the archive exactly as this build makes it, made
+  // What is left is the archive exactly as its version makes it, made
   // anew without the files' pages; VACUUM works through an attached
-  // database of its own, the only one the copy is let have.
+  // database of its own, the only one the copy is let have. A copy an
+  // earlier version made is then brought to this one as its archive would
+  // be, which only damage the checks above missed can stop.
   db.kör("DROP TABLE filer; PRAGMA application_id = " + std::to_string(ArkivetsProgramid));
   sqlite3_limit(db.db(), SQLITE_LIMIT_ATTACHED, 1);
   db.kör("VACUUM");
   kopia.arkiv = db.bytes();
+  try {
+    if (version < Arkivversion) kopia.arkiv = tillDennaVersion(fil, kopia.arkiv);
+  } catch (const Arkivfel&) {
+    db.skadad();
+  }
   return kopia;
 }
 

@@ -42,7 +42,9 @@ bool ärMappensFil(const std::filesystem::path& mapp, const std::filesystem::pat
 void sparaSäkerhetskopia(const std::filesystem::path& mapp, const std::filesystem::path& mål);
 
 // Reads the copy and checks all of it as the program would use it: its
-// schema exactly this build's archive and the files' table, its integrity,
+// schema exactly an archive's of its version (the second or later) and the
+// files' table, an earlier version's archive then brought to this one, its
+// integrity,
 // the archive's limits, and every file by its own module's rules (a settings
 // file of its record's size, or empty as a new one; the state file at most
 // 64 KiB; no other name). Throws Arkivfel naming the file otherwise.
