@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "arkiv/Arkivschema.h"
+#include "arkiv/Månadskolumner.h"
 #include "felmiljö.h"
 #include "ui/main/ModulArkiv.h"
 
@@ -32,6 +34,17 @@ inline void gör(Program& p, const Steg& s) {
     case Slag::Textruta: k->sättText(s.värde); break;
     default: k->sättVärde(std::stoi(s.värde)); break;
   }
+}
+
+// The statements that turn an archive this build wrote into one an earlier
+// version, the second or later, would have: the months' table made anew
+// with that version's columns, and the tables it did not have dropped.
+inline std::string somVersion(int version) {
+  const std::string tabeller = arkivetsTabeller(version);
+  return "ALTER TABLE manader RENAME TO nyare; " + tabeller.substr(0, tabeller.find(";\n") + 2) +
+         "INSERT INTO manader SELECT " + kolumnnamn(version) + " FROM nyare; DROP TABLE nyare; " +
+         (version < 3 ? "DROP TABLE skatterad; DROP TABLE skattear; " : "") +
+         "PRAGMA user_version = " + std::to_string(version);
 }
 
 // "lblAv=20500,00" for each value label of the main window, in order.

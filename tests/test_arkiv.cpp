@@ -489,10 +489,10 @@ TEST_F(ArkivTest, DatabasenLäsesMedVanligaKolumnnamnOchBärSinVersion) {
   ASSERT_EQ(sqlite3_open_v2(arkivfil().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   struct Fråga {
     const char* sql;
-    const char* svar;
+    std::string svar;
   };
   const Fråga frågor[] = {
-      {"PRAGMA user_version", "3"},
+      {"PRAGMA user_version", std::to_string(Arkivversion)},
       {"PRAGMA application_id", "1280724276"},
       {"SELECT avgrupp_text FROM manader WHERE ar = 2026 AND manad = 3", "Montör"},
       {"SELECT skatt_procent FROM manader", "30"},
@@ -507,7 +507,7 @@ TEST_F(ArkivTest, DatabasenLäsesMedVanligaKolumnnamnOchBärSinVersion) {
     sqlite3_stmt* s = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, f.sql, -1, &s, nullptr), SQLITE_OK) << f.sql;
     ASSERT_EQ(sqlite3_step(s), SQLITE_ROW) << f.sql;
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), f.svar) << f.sql;
+    EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), f.svar) << f.sql;
     sqlite3_finalize(s);
   }
   sqlite3_close(db);

@@ -90,7 +90,7 @@ const Obrukbart Obrukbara[] = {
     {"NyareVersion",
      [](ArkivTest&, const std::filesystem::path& f) {
        arkivMedTreMånader(f);
-       sql(f, "PRAGMA user_version = 4");
+       sql(f, ("PRAGMA user_version = " + std::to_string(Arkivversion + 1)).c_str());
      },
      "nyare version"},
     {"SonderskrivenSida",
@@ -411,7 +411,7 @@ TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
       "2027;30B;33;1;9999999;0;0;0;0;0;0\n2027;30%;33;10000000;;50;50;50;50;50;50\n",
       2027);
   const std::string förra(standardfil2026());
-  const char* version2 = "DROP TABLE skatterad; DROP TABLE skattear; PRAGMA user_version = 2";
+  const std::string version2 = somVersion(2);
   const std::string annans = "Skattetabell-2027.txt tillhör en annan användare och används inte.";
   const struct {
     const char* namn;
@@ -428,7 +428,7 @@ TEST_F(ArkivTest, EttSkatteårLäsesTillbakaHeltEllerInteAlls) {
       {"ersatt", {&hela, &bara33}, false, nullptr, "", &bara33, {2027}},
       {"bredare än fasta fält", {&bred}, false, nullptr, "", &bred, {2027}},
       {"borttaget", {&hela}, true, nullptr, "", nullptr, {}},
-      {"version 2", {&hela}, false, version2, "", nullptr, {}},
+      {"version 2", {&hela}, false, version2.c_str(), "", nullptr, {}},
       {"glapp", {&hela}, false, "DELETE FROM skatterad WHERE tabell = 33 AND fran = 20001", "", nullptr, {2027}},
       {"tabell borta", {&hela}, false, "DELETE FROM skatterad WHERE tabell = 35", "", nullptr, {2027}},
       {"negativ skatt", {&hela}, false, "UPDATE skatterad SET k2 = -1 WHERE fran = 1", "", nullptr, {2027}},

@@ -92,7 +92,7 @@ TEST_F(Säkerhetskopior, EnKopiaLästTillbakaGerAllaFilerOchMånaderSomNärDenSp
 TEST_F(Säkerhetskopior, EnKopiaFrånEnÄldreVersionLäsesInSomDennaVersionensArkiv) {
   const auto förut = mappen();
   sparaSäkerhetskopia(mapp, kopia);
-  sql(kopia, "DROP TABLE skatterad; DROP TABLE skattear; PRAGMA user_version = 2");
+  sql(kopia, somVersion(2));
   Månadsarkiv(mapp / Arkivfilnamn).taBort({2026, 3});
   läsIn(kopia);
   EXPECT_EQ(mappen(), förut);
@@ -125,7 +125,7 @@ TEST_F(Säkerhetskopior, EnKopiaSomInteGårAttAnvändaÄndrarIngenting) {
        "ingen säkerhetskopia"},
       {läsFil(mapp / Arkivfilnamn), "", "ingen säkerhetskopia"},
       {std::vector<std::uint8_t>(4096, 'a'), "", "ingen säkerhetskopia"},
-      {ren, "PRAGMA user_version = 4", "nyare version"},
+      {ren, "PRAGMA user_version = " + std::to_string(Arkivversion + 1), "nyare version"},
       {ren, "PRAGMA user_version = 2", "ingen säkerhetskopia"},
       {skadad, "", "skadad"},
       {ren, "UPDATE filer SET innehall = zeroblob(100) WHERE namn = 'Avgrupp.lvi'", "Avgrupp.lvi med 100 byte"},
