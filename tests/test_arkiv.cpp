@@ -513,25 +513,41 @@ TEST_F(ArkivTest, DatabasenLäsesMedVanligaKolumnnamnOchBärSinVersion) {
   sqlite3_close(db);
 }
 
-// An archive the first version wrote, with the year tables and the months
+// An archive an earlier version wrote, with the year tables and the months
 // that version showed from it: the first use brings it over to this version,
 // and no later use changes a byte.
-TEST_F(ArkivTest, EttArkivFrånFörstaVersionenVisasSomFörutOchFörsÖverEnGång) {
-  const std::filesystem::path data = LONVIMRA_TESTDATA "/manader-v1";
-  for (const auto& fil : std::filesystem::directory_iterator(data / "mapp"))
-    std::filesystem::copy_file(fil.path(), mapp / fil.path().filename(),
-                               std::filesystem::copy_options::overwrite_existing);
+TEST_F(ArkivTest, EttArkivFrånEnTidigareVersionVisasSomFörutOchFörsÖverEnGång) {
   struct Fall {
     const char *val, *värde, *förväntat;
   };
-  const Fall fall[] = {
-      {"--year", "2026", "2026.csv"},
-      {"--year", "2025", "2025.csv"},
-      {"--open-month", "2025-11", "2025-11.txt"},
-      {"--open-month", "2025-12", "2025-12.txt"},
-      {"--open-month", "2026-01", "2026-01.txt"},
-      {"--open-month", "2026-03", "2026-03.txt"},
-      {"--open-month", "2026-05", "2026-05.txt"},
+  const struct {
+    const char* namn;
+    std::vector<Fall> fall;
+    // The hours taken out and the balance brought in, which came over with
+    // the months.
+    int år;
+    double ingående;
+    std::map<int, double> kompUttag;
+  } arkiv[] = {
+      {"manader-v1",
+       {{"--year", "2026", "2026.csv"},
+        {"--year", "2025", "2025.csv"},
+        {"--open-month", "2025-11", "2025-11.txt"},
+        {"--open-month", "2025-12", "2025-12.txt"},
+        {"--open-month", "2026-01", "2026-01.txt"},
+        {"--open-month", "2026-03", "2026-03.txt"},
+        {"--open-month", "2026-05", "2026-05.txt"}},
+       2025,
+       12.5,
+       {{12, 2.5}}},
+      {"manader-v3",
+       {{"--year", "2026", "2026.csv"},
+        {"--open-month", "2026-01", "2026-01.txt"},
+        {"--open-month", "2026-02", "2026-02.txt"},
+        {"--open-month", "2026-03", "2026-03.txt"}},
+       2026,
+       0,
+       {{3, 5.0}}},
   };
   // The months are kept without the captions and the lists' entries, which
   // come from the program and the settings, not from the archive.
@@ -543,32 +559,38 @@ TEST_F(ArkivTest, EttArkivFrånFörstaVersionenVisasSomFörutOchFörsÖverEnGån
       if (!std::regex_search(rad, utanför)) rader += rad + '\n';
     return rader;
   };
-  std::vector<std::uint8_t> förd;
-  for (const auto& f : fall) {
-    const auto k = kalk({"--dir", mapp.string(), f.val, f.värde});
-    EXPECT_EQ(k.status, 0) << f.värde << k.fel;
-    const auto väntat = läsFil(data / f.förväntat);
-    EXPECT_EQ(månadensRader(k.ut), std::string(väntat.begin(), väntat.end())) << f.värde;
-    if (förd.empty()) {
-      sqlite3* db = nullptr;
-      ASSERT_EQ(sqlite3_open_v2(arkivfil().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-      sqlite3_stmt* s = nullptr;
-      ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT * FROM pragma_user_version, pragma_application_id", -1, &s, nullptr),
-                SQLITE_OK);
-      ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-      EXPECT_EQ(sqlite3_column_int(s, 0), Arkivversion);
-      EXPECT_EQ(sqlite3_column_int(s, 1), ArkivetsProgramid);
-      sqlite3_finalize(s);
-      sqlite3_close(db);
-      förd = läsFil(arkivfil());
-    } else {
-      EXPECT_EQ(läsFil(arkivfil()), förd) << f.värde;
+  for (const auto& a : arkiv) {
+    SCOPED_TRACE(a.namn);
+    const std::filesystem::path data = std::filesystem::path(LONVIMRA_TESTDATA) / a.namn;
+    for (const auto& fil : std::filesystem::directory_iterator(data / "mapp"))
+      std::filesystem::copy_file(fil.path(), mapp / fil.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    std::vector<std::uint8_t> förd;
+    for (const auto& f : a.fall) {
+      const auto k = kalk({"--dir", mapp.string(), f.val, f.värde});
+      EXPECT_EQ(k.status, 0) << f.värde << k.fel;
+      const auto väntat = läsFil(data / f.förväntat);
+      EXPECT_EQ(månadensRader(k.ut), std::string(väntat.begin(), väntat.end())) << f.värde;
+      if (förd.empty()) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(arkivfil().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT * FROM pragma_user_version, pragma_application_id", -1, &s, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(s, 0), Arkivversion);
+        EXPECT_EQ(sqlite3_column_int(s, 1), ArkivetsProgramid);
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        förd = läsFil(arkivfil());
+      } else {
+        EXPECT_EQ(läsFil(arkivfil()), förd) << f.värde;
+      }
     }
+    const auto år = Månadsarkiv(arkivfil()).läsÅr(a.år);
+    EXPECT_EQ(år.ingående, a.ingående);
+    EXPECT_EQ(år.kompUttag, a.kompUttag);
   }
-  // The hours taken out and the balance brought in came over with the months.
-  const auto år = Månadsarkiv(arkivfil()).läsÅr(2025);
-  EXPECT_EQ(år.ingående, 12.5);
-  EXPECT_EQ(år.kompUttag, (std::map<int, double>{{12, 2.5}}));
 }
 
 // Each month keeps the tax it was saved with, whatever the choice in force
