@@ -85,37 +85,10 @@ std::int32_t programid(int version) { return version >= 2 ? ArkivetsProgramid : 
 // statements make, is refused untouched.
 bool kändVersion(int version) { return version >= 1 && version <= Arkivversion; }
 
-// What sqlite_master holds: type, name, table and statement of each object.
-using Schemarad = std::array<std::string, 4>;
-constexpr const char* Schemafråga =
-    "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master ORDER BY type, name";
-
-// The schema as SQLite itself records the version's statements, made once in
-// memory: the file must hold that and nothing else, no trigger, view, index
-// or table of anyone else's.
-const std::vector<Schemarad>& förväntatSchema(int version) {
-  static std::mutex lås;
-  static std::vector<std::pair<int, std::vector<Schemarad>>> gjorda;
-  std::lock_guard<std::mutex> l(lås);
-  for (const auto& [v, rader] : gjorda)
-    if (v == version) return rader;
-  std::vector<Schemarad> rader;
-  sqlite3* db = nullptr;
-  sqlite3_stmt* s = nullptr;
-  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-      sqlite3_exec(db, schemat(version).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db, Schemafråga, -1, &s, nullptr) != SQLITE_OK)
-    throw std::logic_error("the archive's own schema cannot be made");
-  while (sqlite3_step(s) == SQLITE_ROW) {
-    Schemarad r;
-    for (int k = 0; k < 4; ++k)
-      r[static_cast<std::size_t>(k)] = reinterpret_cast<const char*>(sqlite3_column_text(s, k));
-    rader.push_back(r);
-  }
-  sqlite3_finalize(s);
-  sqlite3_close(db);
-  return gjorda.emplace_back(version, std::move(rader)).second;
-}
+// The schema as SQLite itself records the version's statements: the file
+// must hold that and nothing else, no trigger, view, index or table of
+// anyone else's.
+const std::vector<Schemarad>& förväntatSchema(int version) { return schemaFör(schemat(version)); }
 
 [[noreturn]] void nyare(const Anslutning& a) {
   throw arkivfel(a.fil(), "kommer från en nyare version av Lön Vimra och kan inte användas här");
@@ -226,6 +199,29 @@ bool läsningen(Anslutning& a) {
 }  // namespace
 
 std::string arkivetsTabeller(int version) { return kändVersion(version) ? schemat(version) : std::string(); }
+
+const std::vector<Schemarad>& schemaFör(const std::string& tabeller) {
+  static std::mutex lås;
+  static std::map<std::string, std::vector<Schemarad>> gjorda;
+  std::lock_guard<std::mutex> l(lås);
+  if (const auto det = gjorda.find(tabeller); det != gjorda.end()) return det->second;
+  std::vector<Schemarad> rader;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db, tabeller.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db, Schemafråga, -1, &s, nullptr) != SQLITE_OK)
+    throw std::logic_error("the program's own schema cannot be made");
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    Schemarad r;
+    for (int k = 0; k < 4; ++k)
+      r[static_cast<std::size_t>(k)] = reinterpret_cast<const char*>(sqlite3_column_text(s, k));
+    rader.push_back(r);
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return gjorda.emplace(tabeller, std::move(rader)).first->second;
+}
 
 std::vector<std::uint8_t> tillDennaVersion(const std::filesystem::path& fil, const std::vector<std::uint8_t>& bytes) {
   Anslutning a(fil, bytes);

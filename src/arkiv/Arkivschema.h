@@ -2,6 +2,7 @@
 // the program's own, and how an older version is brought to this one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,14 @@ inline constexpr std::int32_t ArkivetsProgramid = 0x4C564D34;
 // The statements that make the version's tables, this build's by default;
 // empty for a version this build does not read.
 std::string arkivetsTabeller(int version = Arkivversion);
+
+// One object of a database's schema as sqlite_master holds it: its type,
+// name, table and statement, every object in the order of Schemafråga.
+using Schemarad = std::array<std::string, 4>;
+inline constexpr const char* Schemafråga =
+    "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master ORDER BY type, name";
+// The schema SQLite records for the statements, made once in memory.
+const std::vector<Schemarad>& schemaFör(const std::string& tabeller);
 
 // The bytes of an archive of an older version brought to this one in
 // memory, as its file would be; Arkivfel, naming `fil`, where it cannot be.

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -187,10 +186,6 @@ class Kopiabas {
   long steg_ = 0;
 };
 
-using Schemarad = std::array<std::string, 4>;
-constexpr const char* Schemafråga =
-    "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master ORDER BY type, name";
-
 std::vector<Schemarad> schema(Kopiabas& db) {
   std::vector<Schemarad> rader;
   auto s = db.sats(Schemafråga);
@@ -203,21 +198,12 @@ std::vector<Schemarad> schema(Kopiabas& db) {
   return rader;
 }
 
-// The schema of a copy the version makes, as SQLite records it, made once;
-// empty for a version no copy is read from.
-const std::vector<Schemarad>& kopiansSchema(int version) {
-  static std::mutex lås;
-  static std::map<int, std::vector<Schemarad>> gjorda;
-  std::lock_guard<std::mutex> l(lås);
-  const auto [det, ny] = gjorda.try_emplace(version);
-  // The archive's id, which a copy's archive keeps, came with the second
-  // version.
-  if (ny && version >= 2 && !arkivetsTabeller(version).empty()) {
-    Kopiabas db(":memory:", false, {});
-    db.kör(arkivetsTabeller(version) + Filtabell);
-    det->second = schema(db);
-  }
-  return det->second;
+// The schema of a copy the version makes, as SQLite records it; empty for a
+// version no copy is read from. The archive's id, which a copy's archive
+// keeps, came with the second version.
+std::vector<Schemarad> kopiansSchema(int version) {
+  const std::string tabeller = version >= 2 ? arkivetsTabeller(version) : std::string();
+  return tabeller.empty() ? std::vector<Schemarad>() : schemaFör(tabeller + Filtabell);
 }
 
 [[noreturn]] void kanInteSparas(const fs::path& mål, const std::string& orsak) {
@@ -313,7 +299,7 @@ Säkerhetskopia läsSäkerhetskopia(const fs::path& fil) {
   if (version > Arkivversion)
     throw Arkivfel("Säkerhetskopian " + fil.string() +
                    " kommer från en nyare version av Lön Vimra och kan inte läsas in här" + ingentingÄndrat);
-  const auto& väntat = kopiansSchema(static_cast<int>(version));
+  const auto väntat = kopiansSchema(static_cast<int>(version));
   if (väntat.empty() || schema(db) != väntat) db.främmande();
   if (db.text("PRAGMA integrity_check(1)") != "ok") db.skadad();
 
