@@ -160,7 +160,7 @@ void figurernaFrånEtiketterna(Anslutning& a) {
   }
   std::vector<const Månadskolumn*> figurer;
   for (const auto& k : månadskolumner())
-    if (k.ärFigur()) figurer.push_back(&k);
+    if (k.ärFigur() && k.version == 2) figurer.push_back(&k);
   std::string sql = "UPDATE manader SET ";
   for (const auto* k : figurer) sql += (k == figurer.front() ? "" : ", ") + k->namn + " = ?";
   sql += " WHERE ar = ? AND manad = ?";

@@ -88,7 +88,7 @@ std::vector<Månadskolumn> allaKolumner() {
   std::vector<Månadskolumn> ut(Inmatning.begin(), Inmatning.end());
   for (std::size_t i = 0; i < Figurkolumner.size(); ++i) {
     const Figurkolumn& f = Figurkolumner[i];
-    ut.push_back({f.kolumn, figurensEnhet(f.enhet), f.etikett, {}, 2, true, Figur, i});
+    ut.push_back({f.kolumn, figurensEnhet(f.enhet), f.etikett, {}, f.version, true, Figur, i});
   }
   ut.insert(ut.end(), std::begin(Senare), std::end(Senare));
   for (const auto& k : ut)

@@ -55,11 +55,13 @@ struct Månadsinmatning {
 enum class Enhet { Öre, Timmar, Procent };
 
 // A figure of the month as the archive keeps it: its column, the value label
-// that shows it in the main window, and what it counts.
+// that shows it in the main window, what it counts, and the first version
+// of the archive that has it.
 struct Figurkolumn {
   const char* kolumn;
   const char* etikett;
   Enhet enhet;
+  int version = 2;
 };
 
 // Every value label of the main window: the four the choices fill, then the
