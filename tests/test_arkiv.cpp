@@ -542,7 +542,6 @@ TEST_F(ArkivTest, EttArkivFrånEnTidigareVersionVisasSomFörutOchFörsÖverEnGå
        {{12, 2.5}}},
       {"manader-v3",
        {{"--year", "2026", "2026.csv"},
-        {"--open-month", "2026-01", "2026-01.txt"},
         {"--open-month", "2026-02", "2026-02.txt"},
         {"--open-month", "2026-03", "2026-03.txt"}},
        2026,

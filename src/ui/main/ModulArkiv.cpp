@@ -202,10 +202,8 @@ void ModulArkiv::sparaMånad(Månad m) {
   } catch (const Arkivfel&) {
     // Nothing was kept: the screen stays the month it was, its figures
     // computed again only where its year taxes them otherwise.
-    if (p_.räkna.skatt.skattetabell && förra.value_or(FrmLön4::dennaMånad()).år != m.år)
-      f.räknaFör(förra);
-    else
-      f.sättVisadMånad(förra);
+    f.sättVisadMånad(förra);
+    if (p_.räkna.skatt.skattetabell && f.visadMånad().år != m.år) f.RäknaUtLön();
     throw;
   }
   räknaSomSparad();
