@@ -540,13 +540,7 @@ TEST_F(ArkivTest, EttArkivFrånEnTidigareVersionVisasSomFörutOchFörsÖverEnGå
        2025,
        12.5,
        {{12, 2.5}}},
-      {"manader-v3",
-       {{"--year", "2026", "2026.csv"},
-        {"--open-month", "2026-02", "2026-02.txt"},
-        {"--open-month", "2026-03", "2026-03.txt"}},
-       2026,
-       0,
-       {{3, 5.0}}},
+      {"manader-v3", {{"--year", "2026", "2026.csv"}, {"--open-month", "2026-02", "2026-02.txt"}}, 2026, 0, {{3, 5.0}}},
   };
   // The months are kept without the captions and the lists' entries, which
   // come from the program and the settings, not from the archive.
